@@ -1,0 +1,158 @@
+// The game kit: every operation that touches the machine (window, input,
+// pictures, drawing, text, sound, data files, randomness, time).
+// Game code calls only these; the implementation sits on SDL2 and runs either
+// with a real window and audio device or headless (off-screen surface,
+// virtual clock, scripted input, audio mixed into a buffer).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// ---------------------------------------------------------------- handles
+// Pictures, sounds and fonts are integer handles; -1 means "failed to load"
+// and every operation given -1 (or any unknown handle) does nothing.
+// File handles are 0 when opening failed.
+using ImageHandle = int;
+using SoundHandle = int;
+using FontHandle = int;
+using FileHandle = int;
+using Colour = std::uint32_t;  // 0x00RRGGBB
+
+// ---------------------------------------------------------------- modes
+// Chosen by the program entry before InitPlatform.
+struct HeadlessOptions {
+    bool enabled = false;       // no window, no audio device, virtual clock
+    std::string audioOutPath;   // when not empty, EndPlatform writes the mixed audio here as WAV
+};
+void SetHeadless(const HeadlessOptions& options);
+bool IsHeadless();
+
+// The directory that "dat/..." paths resolve to. Default: "dat" beside the
+// executable. Paths that do not start with "dat/" are used as given.
+void SetDataDirectory(const std::string& dir);
+std::string ResolvePath(const char* path);
+// Number of pictures, sounds and data files that failed to load since start.
+int LoadFailureCount();
+
+// ---------------------------------------------------------------- window and frame
+void SetWindowedMode(int windowed);          // 1 = window, 0 = full screen (default)
+void SetWindowTitle(const char* utf8Title);
+void SetScreenMode(int width, int height, int bits, int hz);
+int InitPlatform();                          // 0 ok, -1 failure
+void EndPlatform();
+constexpr int kBackBuffer = -2;
+int SetDrawTarget(int target);               // kBackBuffer or an off-screen image; 0 ok
+void SetTransparentColour(int r, int g, int b);  // colour key for pictures loaded afterwards
+int PumpMessages();                          // nonzero when the program should quit
+int ClearDrawTarget();                       // clears to opaque black; 0 ok
+void PresentFrame();
+int GetTimeMs();                             // milliseconds; virtual in headless mode
+void SleepMs(int ms);                        // returns at once in headless mode (advances the virtual clock)
+
+// Modal boxes. Headless: yes/no answers No, OK returns at once; both are logged.
+bool AskYesNo(const char* utf8Text, const char* utf8Caption);
+void ShowMessageOk(const char* utf8Text, const char* utf8Caption);
+
+// ---------------------------------------------------------------- input
+// Keyboard in the game's scan-code numbering (Escape 1, Left Shift 42, Z 44,
+// C 46, Up 200, Left 203, Right 205, Down 208, ...): 1 = down, 0 = up.
+void ReadKeyboard(std::uint8_t keys[256]);
+// Pad mask: bit 0 down, 1 left, 2 right, 3 up, bits 4.. buttons 1..12.
+// pad is 1-based; only pad 1 is used by the game.
+int ReadPad(int pad);
+int GetPadCount();
+// Headless input: the simulator and tests set the state read by the next ReadKeyboard/ReadPad.
+void SetScriptedInput(const std::uint8_t keys[256], int padMask);
+
+// Key codes of the game's fixed keys.
+constexpr int kKeyEscape = 1, kKeyLShift = 42, kKeyZ = 44, kKeyC = 46,
+              kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205, kKeyDown = 208;
+
+// ---------------------------------------------------------------- pictures
+ImageHandle LoadImage(const char* path);
+// Cuts a picture into count cells of cellW x cellH, row by row, left to
+// right, over xCount columns and yCount rows, writing count handles.
+// Returns 0, or -1 when the picture failed to load (handles set to -1).
+int LoadImageGrid(const char* path, int count, int xCount, int yCount, int cellW, int cellH,
+                  ImageHandle* handles);
+ImageHandle LoadMask(const char* path);      // kept as a picture; nothing draws it
+int GetImageSize(ImageHandle image, int* width, int* height);  // 0 ok, -1 bad handle
+ImageHandle MakeOffscreenImage(int width, int height);
+// Copies the screen rectangle (x1, y1)-(x2, y2) of the current frame into image.
+int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle image);
+void DeleteImage(ImageHandle image);         // cells cut from one picture are freed one by one
+
+// ---------------------------------------------------------------- drawing
+// "transparent" means the colour key and alpha apply; otherwise every pixel is opaque.
+int DrawImage(int x, int y, ImageHandle image, bool transparent);
+int DrawImageF(float x, float y, ImageHandle image, bool transparent);
+int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image,
+                     bool transparent, bool mirrored = false);
+int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandle image,
+                      bool transparent, bool mirrored = false);
+// Maps the whole picture onto the quad top-left, top-right, bottom-right, bottom-left.
+int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                   ImageHandle image, bool transparent);
+// Draws the srcW x srcH part of image starting at (srcX, srcY) with its top-left at (x, y).
+int DrawImagePart(int x, int y, int srcX, int srcY, int srcW, int srcH, ImageHandle image,
+                  bool transparent);
+// Rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded.
+int DrawRect(int x1, int y1, int x2, int y2, Colour colour, bool filled);
+
+enum BlendMode { BlendNone = 0, BlendAlpha = 1, BlendAdd = 2 };
+// param 0..255 (values outside are clamped when drawing).
+void SetBlendMode(int mode, int param);
+void SetDrawTint(int r, int g, int b);       // colour multiplier, 255 = unchanged
+void SetBilinearFilter(bool on);
+
+// ---------------------------------------------------------------- text
+Colour MakeColour(int r, int g, int b);
+// face is a Shift-JIS or UTF-8 name; every face is drawn with the bundled IPA P Gothic.
+FontHandle CreateFont(const char* face, int size, int thickness, int fontType);
+// Draws printf-formatted text; the formatted bytes are Shift-JIS.
+int DrawTextF(float x, float y, Colour colour, FontHandle font, const char* format, ...);
+// Width in pixels of the Shift-JIS string drawn with font.
+int MeasureTextF(const char* sjisText, FontHandle font);
+// Appends a printf-formatted line to the on-screen debug log and to stderr.
+void DebugPrint(const char* format, ...);
+// The lines of the debug log, oldest first (bounded).
+std::vector<std::string> DebugLogLines();
+void ClearDebugLog();
+
+// ---------------------------------------------------------------- sound
+enum PlayMode { PlayNormal = 0, PlayBack = 1, PlayLoop = 3 };
+SoundHandle LoadSound(const char* path, int playBuffers = 3);  // WAV or Ogg Vorbis
+int SetSoundVolume(int volume, SoundHandle sound);  // 0..255
+int PlaySound(SoundHandle sound, int playMode, bool fromStart = true);
+int StopSound(SoundHandle sound);
+int IsSoundPlaying(SoundHandle sound);      // 1 playing, 0 not, -1 bad handle
+int SetSoundLoopPoint(int loopMs, SoundHandle sound);  // a loop restarts at loopMs
+int DeleteHandle(SoundHandle sound);
+// Headless: the mixed output so far (stereo 16-bit, 44100 Hz, interleaved).
+const std::vector<std::int16_t>& MixedAudio();
+// Mixes n stereo frames into out (used by the audio callback, the headless clock and tests).
+void MixAudio(std::int16_t* out, int frames);
+constexpr int kAudioRate = 44100;
+
+// ---------------------------------------------------------------- data files
+FileHandle OpenFile(const char* path);      // 0 on failure
+int ReadChar(FileHandle file);              // next byte 0..255, or -1 at the end
+// Reads up to maxBytes - 1 bytes up to a line end (CR LF or LF, consumed, not stored); 0 ok, -1 at end.
+int ReadLine(char* buffer, int maxBytes, FileHandle file);
+int AtEnd(FileHandle file);                 // 1 when no byte is left
+int CloseFile(FileHandle file);
+
+// ---------------------------------------------------------------- randomness
+void SeedRandom(std::uint32_t seed);
+int RandomInt(int n);                       // uniform 0..n inclusive
+
+// ---------------------------------------------------------------- capture for tools
+// Writes the current frame (the back buffer) as PNG. 0 ok.
+int SaveScreenPng(const char* path);
+// Reads one pixel of the back buffer as 0x00RRGGBB (tests).
+Colour ReadScreenPixel(int x, int y);
+
+}  // namespace kit
