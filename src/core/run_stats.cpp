@@ -1,0 +1,3 @@
+#include "core/run_stats.hpp"
+
+RunStats Stats{};
