@@ -16,7 +16,7 @@ build: configure
 
 # Install what is missing, build the game and its data, start it.
 play: configure
-	cmake --build $(BUILD) -j $(JOBS) --target frostline $(if $(wildcard content/content.cmake),data,)
+	cmake --build $(BUILD) -j $(JOBS) --target frostline data
 	cd $(BUILD) && ./frostline
 
 # Install what is missing, build, run every test.
