@@ -14,6 +14,9 @@ struct PlayerBox {
 };
 
 // A circle that finds terrain segments (the layout the terrain queries take).
+// Placeholder until terrain/collision.hpp is on main: it owns ProbeCircle and
+// terrain/block_map.hpp owns BoxesOverlap; whoever lands them first replaces
+// these two definitions with an include of those headers.
 struct ProbeCircle {
     double x, y, radius;
 };
