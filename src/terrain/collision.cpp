@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/game_state.hpp"
 #include "platform/kit.hpp"
+#include "player/player.hpp"
+#include "terrain/carts_balloons.hpp"
+#include "terrain/ice_blocks.hpp"
 
 int32_t TouchesEdge(const ProbeCircle& circle, const BlockEdge& edge) {
     const double sx = edge.x2 - edge.x1, sy = edge.y2 - edge.y1;
@@ -44,15 +48,19 @@ int32_t TruncCoordinate(double v) {
 
 }  // namespace
 
-CellWindow WindowAround(double x, double y, double halfWidth, double halfHeight) {
-    const int32_t lastColumn = std::min<int32_t>(MapColumns, kMapColumnsMax);
-    const int32_t rowCount = std::min<int32_t>(MapLastRow + 1, kMapRows);
+CellWindow WindowSpan(double xFrom, double xTo, double yFrom, double yTo) {
+    const int32_t columnCount = std::clamp<int32_t>(MapColumns, 0, kMapColumnsMax);
+    const int32_t rowCount = std::clamp<int32_t>(MapLastRow + 1, 0, kMapRows);
     CellWindow w;
-    w.firstColumn = std::max(0, TruncCoordinate(x - halfWidth) / kCellSize);
-    w.endColumn = std::min(lastColumn, TruncCoordinate(x + halfWidth) / kCellSize);
-    w.firstRow = std::max(0, TruncCoordinate(y - halfHeight) / kCellSize);
-    w.endRow = std::min(rowCount, TruncCoordinate(y + halfHeight) / kCellSize);
+    w.firstColumn = std::max(0, TruncCoordinate(xFrom) / kCellSize);
+    w.endColumn = std::min(columnCount, TruncCoordinate(xTo) / kCellSize);
+    w.firstRow = std::max(0, TruncCoordinate(yFrom) / kCellSize);
+    w.endRow = std::min(rowCount, TruncCoordinate(yTo) / kCellSize);
     return w;
+}
+
+CellWindow WindowAround(double x, double y, double halfWidth, double halfHeight) {
+    return WindowSpan(x - halfWidth, x + halfWidth, y - halfHeight, y + halfHeight);
 }
 
 int32_t ProbeMapSolid(double x, double y, ProbeCircle circle) {
@@ -84,7 +92,7 @@ constexpr FloorLimit kAnyFloor{HUGE_VAL, true};
 
 // The circles of one query, tested in the order feet, head, body.
 struct ProbeSet {
-    const ProbeCircle* feet;  // 2
+    ProbeCircle feet[2];
     const ProbeCircle* head;
     int32_t headCount;
     ProbeCircle body;
@@ -161,7 +169,7 @@ int32_t CollideCirclesWithMap(const ProbeCircle* feet, const ProbeCircle* head, 
                               const BlockEdge** outFloor, const BlockEdge** outWall,
                               const BlockEdge** outCeiling, int32_t halfWidth, int32_t halfHeight,
                               ProbeCircle body, double centreX, double centreY) {
-    const ProbeSet probes{feet, head, headCount, body, kAnyFloor, kAnyFloor};
+    const ProbeSet probes{{feet[0], feet[1]}, head, headCount, body, kAnyFloor, kAnyFloor};
     const CellWindow w = WindowAround(centreX, centreY, halfWidth, halfHeight);
     EdgeFinds finds;
     for (int32_t c = w.firstColumn; c < w.endColumn; ++c) {
@@ -173,4 +181,43 @@ int32_t CollideCirclesWithMap(const ProbeCircle* feet, const ProbeCircle* head, 
         }
     }
     return Report(finds, outFloor, outWall, outCeiling);
+}
+
+namespace {
+
+bool AnyObject(const BlockCell&) { return true; }
+
+// The heroine's own circles: feet, then body; no head circles.
+ProbeSet HeroineProbes(FloorLimit feetFloor, FloorLimit bodyFloor) {
+    return ProbeSet{{Player.feetProbeLeft, Player.feetProbeRight}, nullptr, 0, Player.bodyProbe, feetFloor, bodyFloor};
+}
+
+}  // namespace
+
+int32_t CollideCirclesWithIce(const ProbeCircle* feet, const ProbeCircle* head,
+                              const BlockEdge** outFloor, const BlockEdge** outWall,
+                              const BlockEdge** outCeiling, ProbeCircle body) {
+    const ProbeSet probes{{feet[0], feet[1]}, head, 2, body, kAnyFloor, kAnyFloor};
+    const std::span<const BlockCell> used(IceBlocks.data(), static_cast<size_t>(std::clamp(
+                                                                IceBlocksEnd, 0, kIceBlockSlots)));
+    return CollideWithObjects(
+        used, [](const BlockCell& b) { return b.iceMode == IceMode::Pushable; }, probes, outFloor,
+        outWall, outCeiling);
+}
+
+int32_t CollideHeroineWithCarts(const BlockEdge** outFloor, const BlockEdge** outWall,
+                                const BlockEdge** outCeiling) {
+    const int32_t result = CollideWithObjects(Carts, AnyObject,
+                                              HeroineProbes({kAngle45, false}, {kAngle60, true}),
+                                              outFloor, outWall, nullptr);
+    if (outCeiling) *outCeiling = nullptr;
+    return result;
+}
+
+int32_t CollideHeroineWithBalloons(const BlockEdge** outFloor, const BlockEdge** outWall,
+                                   const BlockEdge** outCeiling) {
+    const int32_t result = CollideWithObjects(Balloons, AnyObject, HeroineProbes(kAnyFloor, kAnyFloor),
+                                              outFloor, outWall, nullptr);
+    if (outCeiling) *outCeiling = nullptr;
+    return result;
 }
