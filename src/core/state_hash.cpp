@@ -5,6 +5,7 @@
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "terrain/terrain_state.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -36,5 +37,6 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
+    HashTerrainState(hasher);
     return hasher.Value();
 }
