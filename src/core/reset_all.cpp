@@ -7,6 +7,7 @@
 #include "effects/effects.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "player/spray.hpp"
+#include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
 void ResetAllGameState() {
@@ -17,4 +18,5 @@ void ResetAllGameState() {
     ResetStageSelectState();
     ResetEffectsState();
     ResetSprayState();
+    ResetTerrainState();
 }
