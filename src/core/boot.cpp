@@ -1,6 +1,7 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/scene_dispatch.hpp"
+#include "enemies/enemy.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
 // frame, in this order. Each subsystem puts its loader at its numbered step.
@@ -17,7 +18,9 @@ void BootGame() {
     // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1.
     //    PENDING(terrain)
     // 6. LoadPlayerImages, LoadEnemyImages, LoadEffectImages, in this order.
-    //    PENDING(player) PENDING(enemies) PENDING(effects)
+    //    PENDING(player)
+    LoadEnemyImages();
+    //    PENDING(effects)
     // 7. The options images, then the title images.
     //    PENDING(options) PENDING(title)
     // 8. The default pad buttons, then the configuration file read over them.

@@ -4,7 +4,9 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "terrain/ice_blocks.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
 void ResetAllGameState() {
@@ -13,4 +15,6 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
+    ResetEnemiesState();
+    ResetIceState();
 }

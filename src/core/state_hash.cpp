@@ -4,7 +4,9 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "terrain/ice_blocks.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -36,5 +38,7 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
+    HashEnemiesState(hasher);
+    HashIceState(hasher);
     return hasher.Value();
 }

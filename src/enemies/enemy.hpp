@@ -95,3 +95,6 @@ int32_t FindEnemyTouchingBox(double left, double top, double right, double botto
 void ClearEnemies();
 // Enemies, placements and shot groups back to their area-start state.
 void ResetEnemiesState();
+// Adds enemies, placements and busy shot groups to the state hash.
+class StateHasher;
+void HashEnemiesState(StateHasher& hasher);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/run_stats.hpp"
 #include "enemies/enemy.hpp"
@@ -12,6 +13,9 @@
 std::array<Enemy, kEnemySlots> Enemies;
 
 namespace {
+
+// All bytes zero, padding included, so that the state hash sees only fields.
+void ClearEnemy(Enemy& e) { std::memset(static_cast<void*>(&e), 0, sizeof e); }
 
 constexpr double kFootRadius = 15.0;
 constexpr double kBodyRadius = 20.0;
@@ -101,7 +105,7 @@ int32_t FindFreeEnemySlot() {
 
 void SpawnEnemyFromPlacement(int32_t slot, const EnemyPlacement& placement) {
     Enemy& e = Enemies[slot];
-    e = Enemy{};
+    ClearEnemy(e);
     e.state = EnemyState::Active;
     e.x = placement.x;
     e.y = placement.y;
@@ -122,7 +126,7 @@ void UpdateEnemies() {
         Enemy& e = Enemies[slot];
         if (e.state < EnemyState::Dying) continue;
         if (DistanceToHeroine(e) >= kEnemyRemoveDistance) {
-            e = Enemy{};
+            ClearEnemy(e);
             continue;
         }
         RunStateStep(slot);
@@ -152,7 +156,7 @@ int32_t FindEnemyTouchingBox(double left, double top, double right, double botto
     return -1;
 }
 
-void ClearEnemies() { Enemies.fill(Enemy{}); }
+void ClearEnemies() { std::memset(static_cast<void*>(Enemies.data()), 0, sizeof(Enemies)); }
 
 void ResetEnemiesState() {
     ClearEnemyPlacements();

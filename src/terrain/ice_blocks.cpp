@@ -8,6 +8,7 @@
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
+#include "core/state_hash.hpp"
 #include "effects/effects.hpp"
 #include "terrain/collision.hpp"
 
@@ -43,7 +44,7 @@ int32_t StartBlock(double x, double y, double size) {
     if (free == IceBlocks.end()) return -1;
     const int32_t i = static_cast<int32_t>(free - IceBlocks.begin());
     BlockCell& block = *free;
-    block = BlockCell{};
+    std::memset(static_cast<void*>(&block), 0, sizeof block);  // padding too, for the state hash
     block.x = x;
     block.y = y;
     block.kind = BlockKind::Ice;
@@ -172,3 +173,7 @@ void ClearIceBlocks() {
 }
 
 void ResetIceState() { ClearIceBlocks(); }
+
+void HashIceState(StateHasher& hasher) {
+    hasher.AddBytes(IceBlocks.data(), sizeof(BlockCell) * static_cast<std::size_t>(IceBlocksEnd));
+}
