@@ -7,6 +7,7 @@
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
 void ResetAllGameState() {
@@ -17,4 +18,5 @@ void ResetAllGameState() {
     ResetStageSelectState();
     ResetEnemiesState();
     ResetIceState();
+    ResetTerrainState();
 }

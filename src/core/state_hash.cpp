@@ -7,6 +7,7 @@
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "terrain/terrain_state.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -40,5 +41,6 @@ std::uint64_t HashGameState() {
     hasher.Add(StageSelectPlay);
     HashEnemiesState(hasher);
     HashIceState(hasher);
+    HashTerrainState(hasher);
     return hasher.Value();
 }
