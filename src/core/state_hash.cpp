@@ -4,8 +4,10 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -41,6 +43,8 @@ std::uint64_t HashGameState() {
     hasher.Add(StageSelectPlay);
     HashEnemiesState(hasher);
     HashIceState(hasher);
+    HashEffectsState(hasher);
+    HashSprayState(hasher);
     HashTerrainState(hasher);
     return hasher.Value();
 }
