@@ -1,0 +1,27 @@
+// The heroine's freeze spray and the freeze chain.
+// Per play frame, right after UpdatePlayer: CheckSprayAllowed, StartSpray, UpdateSpray.
+#pragma once
+
+#include <cstdint>
+
+// Spray state, next to the Player record.
+extern uint8_t sprayActive;     // 1 while the spray runs
+extern int32_t sprayTimer;      // frames since the spray started
+extern int32_t sprayDuration;   // longest spray in frames (300)
+
+// Sound-effect slot of the spray's looped hiss.
+constexpr int kSpraySoundSlot = 0;
+
+// sprayAllowed = 0 while a kickable ice block touches either side box.
+void CheckSprayAllowed();
+// Starts the spray on an attack press when allowed.
+void StartSpray();
+// One particle per frame while running; stops on time-out, release or a kickable block.
+void UpdateSpray();
+
+// The freeze-chain step of every freeze, at the frozen thing's world position:
+// chain + 1, chain popup, time orbs from (x, y), chain timer 0.
+void CountFreeze(double x, double y);
+
+// Spray idle (tests, new game).
+void ResetSprayState();

@@ -1,0 +1,18 @@
+// Block behaviours: the per-frame movement of grid cells (movers, launchers,
+// crumbling platforms), by an index stored in each cell.
+#pragma once
+
+#include <array>
+
+#include "terrain/block_map.hpp"
+
+constexpr int kBlockBehaviourCount = 37;
+constexpr int kDamagingBehaviour = 34;  // marks the damaging block 'M'
+
+using BlockBehaviour = void (*)(BlockCell& cell);
+extern const std::array<BlockBehaviour, kBlockBehaviourCount> BlockBehaviours;
+
+// Runs every active cell of rows 0..MapLastRow-1 and moves it by its velocity.
+void UpdateBlocks();
+// True when the heroine's feet box overlaps the cell's box.
+bool TouchedByHeroine(const BlockCell& cell);
