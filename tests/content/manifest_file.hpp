@@ -4,7 +4,7 @@
 #pragma once
 
 #include <fstream>
-#include <regex>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,22 +22,23 @@ inline bool IsPictureKind(const std::string& kind) {
 
 // Parses "WxH" (images, masks), "WxHxN" (N cells in a row) or "WxHxN@CxR".
 inline bool ParsePictureLayout(ManifestEntry& e) {
-    std::smatch m;
-    if (e.kind == "sheet") {
-        static const std::regex sheet(R"((\d+)x(\d+)x(\d+)(?:@(\d+)x(\d+))?)");
-        if (!std::regex_match(e.details, m, sheet)) return false;
-        e.cellW = std::stoi(m[1]);
-        e.cellH = std::stoi(m[2]);
-        e.count = std::stoi(m[3]);
-        e.cols = m[4].matched ? std::stoi(m[4]) : e.count;
-        e.rows = m[5].matched ? std::stoi(m[5]) : 1;
-        return e.cols * e.rows >= e.count;
+    const char* d = e.details.c_str();
+    const int length = static_cast<int>(e.details.size());
+    int used = -1;
+    if (e.kind != "sheet") {
+        return std::sscanf(d, "%dx%d%n", &e.cellW, &e.cellH, &used) == 2 && used == length && e.cellW > 0 &&
+               e.cellH > 0;
     }
-    static const std::regex single(R"((\d+)x(\d+))");
-    if (!std::regex_match(e.details, m, single)) return false;
-    e.cellW = std::stoi(m[1]);
-    e.cellH = std::stoi(m[2]);
-    return true;
+    if (std::sscanf(d, "%dx%dx%d%n", &e.cellW, &e.cellH, &e.count, &used) != 3 || e.cellW <= 0 ||
+        e.cellH <= 0 || e.count <= 0)
+        return false;
+    e.cols = e.count;
+    e.rows = 1;
+    if (used != length) {
+        int more = -1;
+        if (std::sscanf(d + used, "@%dx%d%n", &e.cols, &e.rows, &more) != 2 || used + more != length) return false;
+    }
+    return e.cols > 0 && e.rows > 0 && e.cols * e.rows >= e.count;
 }
 
 // Entries of one manifest file; malformed lines are returned in `errors`.

@@ -225,7 +225,7 @@ def hex_rings(canvas, e):
 def portal(canvas, e):
     """A violet portal opening over eight cells."""
     def cell(i, c, w, h):
-        t = (i + 1) / 8
+        t = (i + 2) / 9
         g = c.radial(f"ys{i}", [(0, "#ffffff"), (0.3, "#e0c0ff", 0.9), (0.8, "#7a30ff", 0.7), (1, "#3a0080", 0)])
         r = 56 * t
         return [ellipse(60, 60, r, r * 0.9, fill=g),
@@ -276,8 +276,8 @@ def pillar_base(canvas, e):
 def slash(canvas, e):
     """A sword slash arc, thin in cell 0 and full in cell 3."""
     def cell(i, c, w, h):
-        t = (i + 1) / 4
-        g = c.linear(f"cut{i}", [(0, "#ffffff", 0), (0.5, "#ffffff"), (1, "#9fe8ff", 0)], 0, 0, 1, 1)
+        t = (i + 2) / 5
+        g = c.linear(f"cut{i}", [(0, "#ffffff", 0.3), (0.5, "#ffffff"), (1, "#9fe8ff", 0.3)], 0, 0, 1, 1)
         return [path(f"M20,{f(100 - 10 * t)} Q{f(30 + 60 * t)},{f(90 - 80 * t)} 104,{f(16 + 4 * t)} "
-                     f"Q{f(40 + 40 * t)},{f(80 - 50 * t)} 20,{f(100 - 10 * t)} Z", fill=g)]
+                     f"Q{f(40 + 30 * t)},{f(84 - 30 * t)} 20,{f(100 - 10 * t)} Z", fill=g)]
     sheet(canvas, e, cell)
