@@ -10,12 +10,28 @@ import math
 from registry import draws, source_group
 from svg import OUTLINE, circle, f, group, path, polyline, sheet
 
-SKIN = "#ffe9dc"
-HAIR, HAIR_DARK = "#8fd3ff", "#5aa9e6"
-COAT, COAT_SHADE = "#ffffff", "#d3e4f6"
-TRIM, TRIM_DARK = "#2f6fd6", "#1d4fa8"
-LEGGING, LEGGING_BACK = "#3b7be0", "#2a5cb5"
-BOOT, BOOT_BACK = "#f4f9ff", "#c6d6ea"
+
+
+class Look:
+    """Colours and parts of a posed character; the heroine's by default."""
+
+    def __init__(self, **kw):
+        self.hair, self.hair_dark = "#8fd3ff", "#5aa9e6"
+        self.coat, self.coat_shade = "#ffffff", "#d3e4f6"
+        self.trim, self.trim_dark = "#2f6fd6", "#1d4fa8"
+        self.legging, self.legging_back = "#3b7be0", "#2a5cb5"
+        self.boot, self.boot_back = "#f4f9ff", "#c6d6ea"
+        self.head = lambda expression: head(*expression)
+        self.ponytail = True
+        self.scarf = True
+        self.robe = 0.0  # extra length of the coat below the hips (a robe hides the legs)
+        self.head_scale = 0.85
+        self.__dict__.update(kw)
+
+
+
+
+HEROINE = Look()
 
 
 def head(expression="open", mouth="smile"):
@@ -37,11 +53,11 @@ def limb(points, colour, width):
                        stroke_linecap="round", stroke_linejoin="round"))
 
 
-def leg(hip, thigh, knee, back):
+def leg(look, hip, thigh, knee, back):
     k = toward(hip, 12, thigh)
     a = toward(k, 12, thigh - knee)
-    colour = LEGGING_BACK if back else LEGGING
-    boot = BOOT_BACK if back else BOOT
+    colour = look.legging_back if back else look.legging
+    boot = look.boot_back if back else look.boot
     shin_mid = ((k[0] + a[0]) / 2, (k[1] + a[1]) / 2)
     fa = math.radians(thigh - knee)
     toe = (a[0] - 6 * math.cos(fa), a[1] - 6 * math.sin(fa) + 0.5)
@@ -50,14 +66,14 @@ def leg(hip, thigh, knee, back):
             + limb([a, toe], boot, 5.5)
             + polyline([(a[0] + 2.5 * math.cos(fa) + 2.8 * math.sin(fa), a[1] + 2.5 * math.sin(fa) - 2.8 * math.cos(fa)),
                         (toe[0] + 2.8 * math.sin(fa), toe[1] - 2.8 * math.cos(fa) + 2.6)],
-                       fill="none", stroke=TRIM, stroke_width=1.4, stroke_linecap="round"))
+                       fill="none", stroke=look.trim, stroke_width=1.4, stroke_linecap="round"))
 
 
-def arm(shoulder, upper, fore, back):
+def arm(look, shoulder, upper, fore, back):
     e = toward(shoulder, 9, upper)
     h = toward(e, 9, upper + fore)
-    sleeve = COAT_SHADE if back else COAT
-    mitten = circle(h[0], h[1], 2.6, fill=TRIM_DARK if back else TRIM, stroke=OUTLINE, stroke_width=1)
+    sleeve = look.coat_shade if back else look.coat
+    mitten = circle(h[0], h[1], 2.6, fill=look.trim_dark if back else look.trim, stroke=OUTLINE, stroke_width=1)
     return limb([shoulder, e, h], sleeve, 5.5), mitten, h
 
 
@@ -66,7 +82,7 @@ def sprayer(hand, angle_deg, spraying, phase):
     parts = [
         path("M-3,-3 L9,-3 Q11,-3 11,0 Q11,3 9,3 L-3,3 Q-5,3 -5,0 Q-5,-3 -3,-3 Z", fill="#dfe9f5",
              stroke=OUTLINE, stroke_width=1),
-        path("M2,-3 L5,-3 L5,3 L2,3 Z", fill=TRIM),
+        path("M2,-3 L5,-3 L5,3 L2,3 Z", fill=HEROINE.trim),
         path("M-5,-1.6 L-10,-1.2 L-10,1.2 L-5,1.6 Z", fill="#9fb4cc", stroke=OUTLINE, stroke_width=0.9),
         circle(-10.5, 0, 1.4, fill="#bff4ff", stroke=OUTLINE, stroke_width=0.7),
     ]
@@ -81,44 +97,47 @@ def sprayer(hand, angle_deg, spraying, phase):
     return group(parts, transform=f"translate({f(hand[0])},{f(hand[1])}) rotate({f(-angle_deg)})")
 
 
-def coat(hip, lean, flare):
+def coat(look, hip, lean, flare):
     """Coat from the shoulders to a flared hem, tilted by lean around the hip."""
-    x, y = hip
-    body = path(f"M{f(x - 6)},{f(y - 20)} Q{f(x)},{f(y - 23)} {f(x + 6)},{f(y - 20)} "
+    x, y0 = hip
+    y = y0 + look.robe
+    top = y0 - 20
+    body = path(f"M{f(x - 6)},{f(top)} Q{f(x)},{f(top - 3)} {f(x + 6)},{f(top)} "
                 f"L{f(x + 9 + flare)},{f(y + 7)} Q{f(x)},{f(y + 10)} {f(x - 10 - flare)},{f(y + 7)} Z",
-                fill=COAT, stroke=OUTLINE, stroke_width=1.2, stroke_linejoin="round")
-    shade = path(f"M{f(x + 2)},{f(y - 19)} L{f(x + 6)},{f(y - 20)} L{f(x + 9 + flare)},{f(y + 7)} "
-                 f"Q{f(x + 5)},{f(y + 8.5)} {f(x + 3)},{f(y + 8.5)} Z", fill=COAT_SHADE)
+                fill=look.coat, stroke=OUTLINE, stroke_width=1.2, stroke_linejoin="round")
+    shade = path(f"M{f(x + 2)},{f(top + 1)} L{f(x + 6)},{f(top)} L{f(x + 9 + flare)},{f(y + 7)} "
+                 f"Q{f(x + 5)},{f(y + 8.5)} {f(x + 3)},{f(y + 8.5)} Z", fill=look.coat_shade)
     hem = path(f"M{f(x - 10 - flare)},{f(y + 7)} Q{f(x)},{f(y + 10)} {f(x + 9 + flare)},{f(y + 7)} "
                f"L{f(x + 8.5 + flare)},{f(y + 3.5)} Q{f(x)},{f(y + 6.5)} {f(x - 9.5 - flare)},{f(y + 3.5)} Z",
-               fill=TRIM, stroke=OUTLINE, stroke_width=0.9)
-    placket = (circle(x - 3, y - 12, 1.1, fill=TRIM) + circle(x - 3.4, y - 1, 1.1, fill=TRIM))
-    belt = path(f"M{f(x - 7.5)},{f(y - 6)} L{f(x + 7.5)},{f(y - 6)}", stroke=TRIM_DARK, stroke_width=2.2, fill="none")
-    scarf = path(f"M{f(x - 6.5)},{f(y - 21)} Q{f(x)},{f(y - 17)} {f(x + 6.5)},{f(y - 21)} "
-                 f"L{f(x + 6)},{f(y - 17.5)} Q{f(x)},{f(y - 14)} {f(x - 6)},{f(y - 17.5)} Z",
-                 fill=TRIM, stroke=OUTLINE, stroke_width=1)
+               fill=look.trim, stroke=OUTLINE, stroke_width=0.9)
+    placket = (circle(x - 3, y0 - 12, 1.1, fill=look.trim) + circle(x - 3.4, y0 - 1, 1.1, fill=look.trim))
+    belt = path(f"M{f(x - 7.5)},{f(y0 - 6)} L{f(x + 7.5)},{f(y0 - 6)}", stroke=look.trim_dark, stroke_width=2.2,
+                fill="none")
+    scarf = path(f"M{f(x - 6.5)},{f(top - 1)} Q{f(x)},{f(top + 3)} {f(x + 6.5)},{f(top - 1)} "
+                 f"L{f(x + 6)},{f(top + 2.5)} Q{f(x)},{f(top + 6)} {f(x - 6)},{f(top + 2.5)} Z",
+                 fill=look.trim, stroke=OUTLINE, stroke_width=1)
     return group([body, shade, hem, placket, belt, scarf], transform=f"rotate({f(-lean)} {f(x)} {f(y)})")
 
 
-def ponytail(head_c, sway, lift):
+def ponytail(look, head_c, sway, lift):
     """Hair tied at the back of the head, streaming behind her (to the right)."""
     x, y = head_c[0] + 7, head_c[1] - 3
     tip = (x + 16 + lift * 0.4, y + 17 - lift + sway)
     c1 = (x + 9, y - 4 - lift * 0.3)
     c2 = (x + 6, y + 8 - lift * 0.5 + sway * 0.5)
-    return (circle(x, y, 2.6, fill=TRIM, stroke=OUTLINE, stroke_width=0.9)
+    return (circle(x, y, 2.6, fill=look.trim, stroke=OUTLINE, stroke_width=0.9)
             + path(f"M{f(x)},{f(y - 2)} Q{f(c1[0] + 6)},{f(c1[1])} {f(tip[0])},{f(tip[1])} "
                    f"Q{f(c2[0])},{f(c2[1] + 3)} {f(x)},{f(y + 2)} Z",
-                   fill=HAIR, stroke=OUTLINE, stroke_width=1.1, stroke_linejoin="round")
+                   fill=look.hair, stroke=OUTLINE, stroke_width=1.1, stroke_linejoin="round")
             + path(f"M{f(x + 3)},{f(y - 1)} Q{f(c1[0] + 4)},{f(c1[1] + 3)} {f(tip[0] - 3)},{f(tip[1] - 4)}",
-                   fill="none", stroke=HAIR_DARK, stroke_width=1, stroke_linecap="round"))
+                   fill="none", stroke=look.hair_dark, stroke_width=1, stroke_linecap="round"))
 
 
-def scarf_tail(neck, sway, lift):
+def scarf_tail(look, neck, sway, lift):
     x, y = neck[0] + 4, neck[1] + 1
     return path(f"M{f(x)},{f(y - 1)} Q{f(x + 9)},{f(y - lift * 0.4 + sway)} {f(x + 17)},{f(y + 2 - lift + sway)} "
                 f"L{f(x + 16)},{f(y + 6 - lift + sway)} Q{f(x + 8)},{f(y + 4 - lift * 0.4 + sway)} {f(x)},{f(y + 3)} Z",
-                fill=TRIM, stroke=OUTLINE, stroke_width=1, stroke_linejoin="round")
+                fill=look.trim, stroke=OUTLINE, stroke_width=1, stroke_linejoin="round")
 
 
 class Pose:
@@ -137,26 +156,34 @@ class Pose:
         self.sprayer_angle = 10.0
         self.expression = ("open", "smile")
         self.spin = 0.0
+        self.held = lambda hand, angle, pose: sprayer(hand, angle, pose.spraying, pose.spray_phase)
         self.__dict__.update(kw)
 
 
-def figure(p):
+def figure(p, look=None):
+    """The posed character; p.held(hand, angle) draws what the front hand holds."""
+    look = look or HEROINE
     hip = (40.0, 52.0 + p.bob)
     # everything above the hip leans with the torso
     neck = toward(hip, -19, -p.lean)
     shoulder = toward(neck, 2, -p.lean)
     head_c = toward(neck, -11, -p.lean)
-    parts = [ponytail(head_c, p.sway, p.lift), scarf_tail(neck, p.sway, p.lift)]
-    back_sleeve, back_hand, _ = arm(shoulder, *p.back_arm, True)
+    parts = []
+    if look.ponytail:
+        parts.append(ponytail(look, head_c, p.sway, p.lift))
+    if look.scarf:
+        parts.append(scarf_tail(look, neck, p.sway, p.lift))
+    back_sleeve, back_hand, _ = arm(look, shoulder, *p.back_arm, True)
     parts.append(back_sleeve + back_hand)
-    parts.append(leg((hip[0] + 2, hip[1]), *p.back_leg, True))
-    parts.append(leg((hip[0] - 2, hip[1]), *p.front_leg, False))
-    parts.append(coat(hip, p.lean, p.flare))
-    parts.append(group([head(*p.expression)],
-                       transform=f"translate({f(head_c[0])},{f(head_c[1])}) rotate({f(-p.lean * 0.5)}) scale(0.85)"))
-    a, hand_dot, hand = arm(shoulder, *p.front_arm, False)
-    if p.sprayer_angle is not None:
-        parts.append(sprayer(hand, p.sprayer_angle, p.spraying, p.spray_phase))
+    parts.append(leg(look, (hip[0] + 2, hip[1]), *p.back_leg, True))
+    parts.append(leg(look, (hip[0] - 2, hip[1]), *p.front_leg, False))
+    parts.append(coat(look, hip, p.lean, p.flare))
+    parts.append(group([look.head(p.expression)],
+                       transform=f"translate({f(head_c[0])},{f(head_c[1])}) rotate({f(-p.lean * 0.5)}) "
+                                 f"scale({f(look.head_scale)})"))
+    a, hand_dot, hand = arm(look, shoulder, *p.front_arm, False)
+    if p.held and p.sprayer_angle is not None:
+        parts.append(p.held(hand, p.sprayer_angle, p))
     parts.append(a + hand_dot)
     if p.spin:
         return [group(parts, transform=f"rotate({f(p.spin)} 40 44) translate(40 44) scale(0.82) translate(-40 -44)")]

@@ -11,7 +11,7 @@ import re
 DRAWERS = {}
 ART_DIR = None
 
-FAMILIES = ["heroine", "enemies", "stages", "effects", "hud"]
+FAMILIES = ["heroine", "enemies", "stages", "effects", "hud", "frontend", "bosses", "story"]
 
 
 def draws(*paths):
