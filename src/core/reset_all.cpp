@@ -4,7 +4,11 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/spray.hpp"
+#include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
@@ -14,5 +18,9 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
+    ResetEnemiesState();
+    ResetIceState();
+    ResetEffectsState();
+    ResetSprayState();
     ResetTerrainState();
 }
