@@ -1,10 +1,12 @@
 #include "core/reset_all.hpp"
 
+#include "audio/audio_reset.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/player.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
 void ResetAllGameState() {
@@ -13,4 +15,6 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
+    ResetAudioState();
+    ResetPlayerState();
 }

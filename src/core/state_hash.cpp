@@ -1,10 +1,14 @@
 #include "core/state_hash.hpp"
 
+#include "audio/music.hpp"
+#include "audio/sound_request.hpp"
+#include "audio/volume.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/player.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -36,5 +40,10 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
+    hasher.Add(SoundRequest);
+    hasher.Add(SoundEffectHandles);
+    for (int32_t value : {MusicState, MusicHandle, MusicVolume, SoundVolume}) hasher.Add(value);
+    hasher.Add(MusicLoopMs);
+    hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
     return hasher.Value();
 }
