@@ -2,6 +2,8 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/scene_dispatch.hpp"
+#include "effects/effects.hpp"
+#include "terrain/terrain_images.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
 // frame, in this order. Each subsystem puts its loader at its numbered step.
@@ -15,10 +17,12 @@ void BootGame() {
     //    PENDING(story)
     // 4. The front-end pictures: opening, endings, game over, clear time.
     //    PENDING(frame composition)
-    // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1.
-    //    PENDING(terrain)
+    // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1,
+    //    and the four water pictures.
+    LoadTerrainImages();
     // 6. LoadPlayerImages, LoadEnemyImages, LoadEffectImages, in this order.
-    //    PENDING(player) PENDING(enemies) PENDING(effects)
+    //    PENDING(player) PENDING(enemies)
+    LoadEffectImages();
     // 7. The options images, then the title images.
     //    PENDING(options) PENDING(title)
     // 8. The default pad buttons, then the configuration file read over them.

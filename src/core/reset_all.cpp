@@ -5,8 +5,11 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "player/player.hpp"
+#include "player/spray.hpp"
+#include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
 void ResetAllGameState() {
@@ -17,4 +20,7 @@ void ResetAllGameState() {
     ResetStageSelectState();
     ResetAudioState();
     ResetPlayerState();
+    ResetEffectsState();
+    ResetSprayState();
+    ResetTerrainState();
 }

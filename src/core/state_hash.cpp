@@ -7,8 +7,11 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "player/player.hpp"
+#include "player/spray.hpp"
+#include "terrain/terrain_state.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -45,5 +48,8 @@ std::uint64_t HashGameState() {
     for (int32_t value : {MusicState, MusicHandle, MusicVolume, SoundVolume}) hasher.Add(value);
     hasher.Add(MusicLoopMs);
     hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
+    HashEffectsState(hasher);
+    HashSprayState(hasher);
+    HashTerrainState(hasher);
     return hasher.Value();
 }
