@@ -6,9 +6,11 @@
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
 #include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
@@ -20,6 +22,8 @@ void ResetAllGameState() {
     ResetStageSelectState();
     ResetAudioState();
     ResetPlayerState();
+    ResetEnemiesState();
+    ResetIceState();
     ResetEffectsState();
     ResetSprayState();
     ResetTerrainState();

@@ -8,9 +8,11 @@
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
 #include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
@@ -48,6 +50,8 @@ std::uint64_t HashGameState() {
     for (int32_t value : {MusicState, MusicHandle, MusicVolume, SoundVolume}) hasher.Add(value);
     hasher.Add(MusicLoopMs);
     hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
+    HashEnemiesState(hasher);
+    HashIceState(hasher);
     HashEffectsState(hasher);
     HashSprayState(hasher);
     HashTerrainState(hasher);
