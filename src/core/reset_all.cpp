@@ -1,5 +1,6 @@
 #include "core/reset_all.hpp"
 
+#include "audio/audio_reset.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -7,6 +8,7 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
@@ -18,6 +20,8 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
+    ResetAudioState();
+    ResetPlayerState();
     ResetEnemiesState();
     ResetIceState();
     ResetEffectsState();

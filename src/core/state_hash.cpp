@@ -1,5 +1,8 @@
 #include "core/state_hash.hpp"
 
+#include "audio/music.hpp"
+#include "audio/sound_request.hpp"
+#include "audio/volume.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -7,6 +10,7 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
@@ -41,6 +45,11 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
+    hasher.Add(SoundRequest);
+    hasher.Add(SoundEffectHandles);
+    for (int32_t value : {MusicState, MusicHandle, MusicVolume, SoundVolume}) hasher.Add(value);
+    hasher.Add(MusicLoopMs);
+    hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
     HashEnemiesState(hasher);
     HashIceState(hasher);
     HashEffectsState(hasher);
