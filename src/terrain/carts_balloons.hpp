@@ -13,9 +13,15 @@ constexpr int kBalloonBehaviour = 33;
 extern std::array<BlockCell, kCartSlots> Carts;
 extern std::array<BlockCell, kBalloonSlots> Balloons;
 
+// Clears both tables to zeros (stage and boss-area starts).
+void ClearCartsAndBalloons();
+
 // Lowest free slot, or -1.
 int32_t FindFreeCart();
 int32_t FindFreeBalloon();
+
+// Puts a cart back on its map place, waiting, with its shape rebuilt.
+void ResetCart(BlockCell& cart);
 
 void UpdateCarts();
 void UpdateBalloons();
