@@ -1,3 +1,4 @@
+#include "audio/sound_effects.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/scene_dispatch.hpp"
@@ -26,7 +27,7 @@ void BootGame() {
     SetDefaultPadButtons();
     //    PENDING(options): read "dat/config/config.cfg".
     // 9. The sound effects.
-    //    PENDING(audio): LoadSoundEffects();
+    LoadSoundEffects();
     // 10. The ranking images and the rank list.
     //    PENDING(ranking)
     // 11. The stage-select images and the unlock list.

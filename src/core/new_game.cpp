@@ -1,3 +1,4 @@
+#include "audio/music.hpp"
 #include "core/game_state.hpp"
 #include "core/scene_dispatch.hpp"
 
@@ -6,7 +7,8 @@ void ResetNewGame() {
     ClearStageState();
     // PENDING(player): ResetPlayer();  (new-game values, 3 lives)
     // PENDING(terrain): clear the empty ice-block record to zeros.
-    // PENDING(audio): set the music loop points; MusicState = 0.
+    SetMusicLoopPoints();
+    MusicState = MusicIdle;
     StageIndex = 0;
     SceneId = SceneOpening;
 }

@@ -1,5 +1,6 @@
 #include "core/reset_all.hpp"
 
+#include "audio/audio_state.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -15,4 +16,5 @@ void ResetAllGameState() {
     ResetRunStats();
     ResetStageSelectState();
     ResetTerrainState();
+    ResetAudioState();
 }

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "audio/sound_request.hpp"
+#include "audio/music.hpp"
+#include "audio/sound_effects.hpp"
 #include "core/game_state.hpp"
 #include "platform/kit.hpp"
 
@@ -10,12 +11,6 @@
 // "PENDING(<subsystem>)"; each subsystem replaces its marker with its call when it lands.
 
 namespace {
-void ClearSoundRequests() {
-    for (SoundRequestSlot& slot : SoundRequest) {
-        slot.SoundRequested = 0;  // the play mode stays as the requester left it
-    }
-}
-
 void RunSceneHandler() {
     switch (SceneId) {
     case SceneBoot:
@@ -109,8 +104,8 @@ void RunSceneHandler() {
 }
 
 void RunFrameTail() {
-    // PENDING(audio): PlayRequestedSounds();
-    // PENDING(audio): UpdateMusic();
+    PlayRequestedSounds();
+    UpdateMusic();
     // PENDING(pause menu): the pause handling (start action in scenes 21, 25, 41, 42).
 }
 }  // namespace

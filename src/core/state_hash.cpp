@@ -1,5 +1,6 @@
 #include "core/state_hash.hpp"
 
+#include "audio/audio_state.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -38,5 +39,6 @@ std::uint64_t HashGameState() {
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
     HashTerrainState(hasher);
+    HashAudioState(hasher);
     return hasher.Value();
 }
