@@ -2,6 +2,8 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/scene_dispatch.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "terrain/terrain_images.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
@@ -20,7 +22,9 @@ void BootGame() {
     //    and the four water pictures.
     LoadTerrainImages();
     // 6. LoadPlayerImages, LoadEnemyImages, LoadEffectImages, in this order.
-    //    PENDING(player) PENDING(enemies) PENDING(effects)
+    //    PENDING(player)
+    LoadEnemyImages();
+    LoadEffectImages();
     // 7. The options images, then the title images.
     //    PENDING(options) PENDING(title)
     // 8. The default pad buttons, then the configuration file read over them.

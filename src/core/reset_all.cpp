@@ -5,7 +5,11 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/spray.hpp"
+#include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
@@ -15,6 +19,10 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
+    ResetEnemiesState();
+    ResetIceState();
+    ResetEffectsState();
+    ResetSprayState();
     ResetTerrainState();
     ResetAudioState();
 }

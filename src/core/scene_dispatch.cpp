@@ -5,6 +5,7 @@
 #include "audio/music.hpp"
 #include "audio/sound_effects.hpp"
 #include "core/game_state.hpp"
+#include "effects/effects.hpp"
 #include "platform/kit.hpp"
 
 // Handlers that belong to other subsystems are called at the places marked
@@ -23,7 +24,7 @@ void RunSceneHandler() {
         // PENDING(title): the opening screen with its picture.
         break;
     case SceneTitle:
-        // PENDING(effects): UpdateEffects();
+        UpdateEffects();
         // PENDING(title): the title menu.
         break;
     case SceneOptions:
@@ -66,7 +67,7 @@ void RunSceneHandler() {
         // PENDING(stage flow): PlayStageFrame();
         break;
     case SceneClearTime:
-        // PENDING(effects): UpdateEffectsAndEmitters();
+        UpdateEffectsAndEmitters();
         // PENDING(frame composition): ComposeFrame();
         // PENDING(ranking): the clear-time screen.
         ++SceneFrame;

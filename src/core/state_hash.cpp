@@ -5,7 +5,11 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "player/spray.hpp"
+#include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
@@ -38,6 +42,10 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
+    HashEnemiesState(hasher);
+    HashIceState(hasher);
+    HashEffectsState(hasher);
+    HashSprayState(hasher);
     HashTerrainState(hasher);
     HashAudioState(hasher);
     return hasher.Value();
