@@ -1,6 +1,6 @@
 #include "core/reset_all.hpp"
 
-#include "audio/audio_reset.hpp"
+#include "audio/audio_state.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"

@@ -1,8 +1,6 @@
 #include "core/state_hash.hpp"
 
-#include "audio/music.hpp"
-#include "audio/sound_request.hpp"
-#include "audio/volume.hpp"
+#include "audio/audio_state.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -45,15 +43,12 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
-    hasher.Add(SoundRequest);
-    hasher.Add(SoundEffectHandles);
-    for (int32_t value : {MusicState, MusicHandle, MusicVolume, SoundVolume}) hasher.Add(value);
-    hasher.Add(MusicLoopMs);
     hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
     HashEnemiesState(hasher);
     HashIceState(hasher);
     HashEffectsState(hasher);
     HashSprayState(hasher);
     HashTerrainState(hasher);
+    HashAudioState(hasher);
     return hasher.Value();
 }
