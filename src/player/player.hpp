@@ -6,19 +6,12 @@
 #include <cstdint>
 
 #include "platform/kit.hpp"
+#include "terrain/collision.hpp"  // ProbeCircle, BoxesOverlap
 
 // A box by its edges and its size; the size is fixed, the edges follow her.
 struct PlayerBox {
     double left, top, right, bottom;
     double width, height;
-};
-
-// A circle that finds terrain segments (the layout the terrain queries take).
-// Placeholder until terrain/collision.hpp is on main: it owns ProbeCircle and
-// terrain/block_map.hpp owns BoxesOverlap; whoever lands them first replaces
-// these two definitions with an include of those headers.
-struct ProbeCircle {
-    double x, y, radius;
 };
 
 enum PlayerState : int32_t {
@@ -90,11 +83,8 @@ constexpr int32_t kPlayerStartHp = 294;
 constexpr int32_t kPlayerStartLives = 3;
 constexpr double kPlayerGravity = 0.5;
 
-// Strict overlap of two boxes (touching edges do not count).
-inline bool BoxesOverlap(double l1, double t1, double r1, double b1,
-                         double l2, double t2, double r2, double b2) {
-    return r1 > l2 && b1 > t2 && r2 > l1 && b2 > t1;
-}
+// Half size of the window of map cells looked at around her.
+constexpr int32_t kPlayerWindow = 1500;
 
 // ---------------------------------------------------------------- record and states
 void ResetPlayerState();   // zeros, for tests and the full game reset
@@ -110,7 +100,8 @@ void UpdateJump();
 void ResolveTerrainContact();
 void MovePlayer();
 void PushOutSideways();
-// FindSupport is declared in player/support.hpp (it returns a terrain cell).
+// The moving thing under her feet (a copy), or an all-zero record.
+BlockCell FindSupport();
 
 // ---------------------------------------------------------------- damage, death, poses, drawing
 void CheckPlayerDamage();
