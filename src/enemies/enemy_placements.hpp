@@ -1,0 +1,40 @@
+// The enemy placement file of an area and the spawner that turns placements
+// into live enemies when the heroine is at the right distance.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "enemies/enemy.hpp"
+
+constexpr int kPlacementSlots = 512;
+constexpr double kSpawnNear = 500.0;   // placements nearer than this do not spawn
+constexpr double kSpawnFar = 1200.0;   // nor those this far or farther
+
+// One row of the placement file. An empty entry has every byte 0xFF: the
+// integer fields read -1 and the coordinates are not numbers.
+struct EnemyPlacement {
+    double x, y;            // world centre: column * 80 + 40, row * 80 + 40
+    double width, height;   // hit box
+    int32_t imageSet;       // 0..4
+    int32_t slot;           // enemy table slot 0..127
+    int32_t moveType;       // 0..10
+    int32_t hitPoints;
+    int32_t kind;           // ReactionKind
+};
+
+extern std::array<EnemyPlacement, kPlacementSlots> EnemyPlacements;
+
+// Sets every entry to the empty marker.
+void ClearEnemyPlacements();
+// True for an entry the file left unfilled (its slot is not set).
+bool PlacementIsEmpty(const EnemyPlacement& placement);
+// Reads "dat/enemy/e-st<StageIndex>-<AreaIndex>.str" into the table (which
+// the caller has set to the empty marker). A missing file logs
+// "enemy read error\n" and leaves the table empty.
+void LoadEnemyPlacements();
+// Same, from an explicit path (tests and tools).
+void LoadEnemyPlacementsFile(const char* path);
+// Once per frame in a main area: spawns the placements 500..1200 px from the
+// heroine whose slot is free.
+void SpawnEnemies();
