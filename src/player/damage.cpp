@@ -6,11 +6,10 @@
 #include "player/player.hpp"
 #include "terrain/block_behaviours.hpp"
 #include "terrain/block_map.hpp"
-// Wired as their subsystems land:
-// #include "audio/music.hpp"        // MusicState
-// #include "effects/spawners.hpp"   // SpawnDeathBurst
-// #include "enemies/enemy.hpp"      // FindEnemyTouchingBox
-// #include "enemies/enemy_shots.hpp"  // FindShotGroupTouchingBox
+#include "audio/music.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
+#include "enemies/enemy_shots.hpp"
 
 namespace {
 
@@ -20,8 +19,6 @@ constexpr int kSoundDeath = 3;
 constexpr int32_t kFadeStartFrame = 120;
 constexpr int32_t kFadeEndFrame = 299;
 constexpr int32_t kRestartFrame = 300;
-constexpr int32_t kMusicAfterMainDeath = 4;
-constexpr int32_t kMusicAfterBossDeath = 8;
 
 void Hit(int32_t damage) {
     Player.state = PlayerHurt;
@@ -60,12 +57,18 @@ void Die() {
 }  // namespace
 
 void CheckPlayerDamage() {
-    // Enemies, enemy shots, boss bullets and the boss body hit her only while
-    // she is still Normal, so at most one of them per frame:
-    // 1. an Active enemy touching bodyBox (20, facing the enemy);
-    // 2. a live shot of a firing enemy shot group (20, facing its owner);
-    // 3. a boss bullet (its damage, facing the boss);
-    // 4. the boss body while fighting and vulnerable (20, facing the boss).
+    // Enemies, their shots and the boss hit her only while she is still
+    // Normal, so at most one of them per frame.
+    const PlayerBox& body = Player.bodyBox;
+    const int32_t enemy = FindEnemyTouchingBox(body.left, body.top, body.right, body.bottom);
+    if (enemy >= 0) HitFacing(kContactDamage, Enemies[enemy].x);
+    if (Player.state == PlayerNormal) {
+        const int32_t group =
+            FindShotGroupTouchingBox(body.left, body.top, body.right, body.bottom);
+        if (group >= 0) HitFacing(kContactDamage, Enemies[EnemyShotGroups[group].ownerEnemy].x);
+    }
+    // Boss bullets (their damage) and the boss body (20), both facing the
+    // boss, join here with the boss record.
     CheckDamagingBlocks();
 }
 
@@ -80,7 +83,7 @@ void UpdateDeadPlayer() {
     if (Player.state != PlayerDead) return;
     const int32_t t = Player.stateTimer;
     if (t == 0) {
-        // SpawnDeathBurst(Player.x, Player.y);  -- effect pool
+        SpawnDeathBurst();
         RequestSound(kSoundDeath);
         Stats.deaths += 1;
         if (SceneId == SceneBossFight) {
@@ -93,10 +96,10 @@ void UpdateDeadPlayer() {
         if (Player.lives > 0) {
             if (SceneId == SceneStagePlay) {
                 SceneId = SceneAreaRestart;
-                // MusicState = kMusicAfterMainDeath;
+                MusicState = MusicAwaitStage;
             } else if (SceneId == SceneBossFight) {
                 SceneId = SceneBossStart;
-                // MusicState = kMusicAfterBossDeath;
+                MusicState = MusicAwaitBoss;
             }
         } else if (SceneId == SceneBossFight) {
             // Boss.heroineOut = 1;  -- boss record

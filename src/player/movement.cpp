@@ -9,7 +9,7 @@
 #include "terrain/carts_balloons.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
-// #include "effects/spawners.hpp"  // SpawnAirJumpPuff, once the effect pool lands
+#include "effects/effects.hpp"
 
 namespace {
 
@@ -158,7 +158,7 @@ void UpdateJump() {
         Player.vy += kAirJumpPush;
         Player.airJumps += 1;
         RequestSound(kSoundAirJump);
-        // SpawnAirJumpPuff(Player.x, Player.y);  -- effect pool
+        SpawnAirJumpPuff();
     }
     Player.vy += Player.gravity;
     if (Player.vy >= kFallCap) {

@@ -3,7 +3,7 @@
 #include "player/player.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/ice_blocks.hpp"
-// #include "effects/spawners.hpp"  // SpawnIceShatter, once the effect pool lands
+#include "effects/effects.hpp"
 
 namespace {
 
@@ -67,7 +67,7 @@ void PushOutOfCells() {
 
 void ShatterLodgedIce(BlockCell& block) {
     block.active = 0;
-    // SpawnIceShatter(block.x, block.y);  -- effect pool
+    SpawnIceShatter(block.x, block.y);
 }
 
 // A block lodged inside her breaks; any block at her head or sides stops her
