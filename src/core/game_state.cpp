@@ -35,3 +35,10 @@ void ClearStageState() {
     TimeLeft = TimeLimit = ClockFrames = 0;
     BackgroundIndex = 0;
 }
+
+void ResetSceneState() {
+    SceneId = 0;
+    FadeFrame = 0;
+    Brightness = 0;
+    ClearStageState();
+}

@@ -43,3 +43,5 @@ extern int32_t ClockFrames;
 extern int32_t BackgroundIndex;
 
 void ClearStageState();
+// SceneId, FadeFrame, Brightness and the stage state block back to zeros.
+void ResetSceneState();

@@ -23,3 +23,9 @@ void UpdatePadHold();
 int32_t CheckStatePad(uint32_t index);
 // CheckStatePad(PadButtonConfig[action]).
 int32_t ActionHold(PadAction action);
+// The pad bit of each action before the configuration file is read:
+// down 0, left 1, right 2, up 3, attack 4 (button 1), jump 6 (button 3),
+// anchor 5 (button 2), start 10 (button 7), bomb 7 (button 4).
+void SetDefaultPadButtons();
+// Clears the hold counters and the button configuration.
+void ResetInputState();

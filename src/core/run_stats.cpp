@@ -1,3 +1,5 @@
 #include "core/run_stats.hpp"
 
 RunStats Stats{};
+
+void ResetRunStats() { Stats = RunStats{}; }

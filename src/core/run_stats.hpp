@@ -9,3 +9,4 @@ struct RunStats {
     int boss_hits;
 };
 extern RunStats Stats;
+void ResetRunStats();

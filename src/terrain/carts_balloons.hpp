@@ -17,6 +17,9 @@ extern std::array<BlockCell, kBalloonSlots> Balloons;
 int32_t FindFreeCart();
 int32_t FindFreeBalloon();
 
+// Puts a cart back on its map place, waiting, with its shape rebuilt.
+void ResetCart(BlockCell& cart);
+
 void UpdateCarts();
 void UpdateBalloons();
 // Block behaviour 33: the heroine standing on a balloon steers it.

@@ -1,0 +1,43 @@
+#include "core/frame_loop.hpp"
+
+#include "core/frame_pacer.hpp"
+#include "core/frame_probe.hpp"
+#include "core/input.hpp"
+#include "core/scene_dispatch.hpp"
+#include "platform/kit.hpp"
+
+FrameProbe* ActiveFrameProbe = nullptr;
+
+int StartProgram() {
+    if (!kit::AskYesNo("フルスクリーンモードで起動しますか?", "スクリーン設定")) {
+        kit::SetWindowedMode(1);
+    }
+    kit::SetWindowTitle("ポラリッカ");
+    kit::SetScreenMode(800, 600, 32, 60);
+    if (kit::InitPlatform() == -1) {
+        return -1;
+    }
+    if (kit::SetDrawTarget(kit::kBackBuffer) != 0) {
+        return -1;
+    }
+    // Every picture is loaded after this, in the first frame.
+    kit::SetTransparentColour(234, 122, 98);
+    return 0;
+}
+
+bool RunOneFrame() {
+    if (kit::PumpMessages() != 0) {
+        return false;
+    }
+    if (kit::ClearDrawTarget() != 0) {
+        return false;
+    }
+    UpdateKeyHold();
+    UpdatePadHold();
+    if (ActiveFrameProbe != nullptr) ActiveFrameProbe->DispatchBegin();
+    DispatchScene();
+    if (ActiveFrameProbe != nullptr) ActiveFrameProbe->DispatchEnd();
+    PaceFrame();
+    kit::PresentFrame();
+    return true;
+}

@@ -1,0 +1,85 @@
+#include "core/input.hpp"
+
+#include <limits>
+
+#include "platform/kit.hpp"
+
+std::array<int32_t, 256> KeyHold{};
+std::array<int32_t, 16> PadHold{};
+std::array<int32_t, kPadActionCount> PadButtonConfig{};
+
+namespace {
+// The keyboard keys are fixed: each one drives the pad bit its action is set to.
+// Up drives both the up and the jump action.
+struct FixedKey {
+    PadAction action;
+    int key;
+};
+constexpr std::array<FixedKey, 9> kFixedKeys{{
+    {ActionLeft, kit::kKeyLeft},
+    {ActionUp, kit::kKeyUp},
+    {ActionRight, kit::kKeyRight},
+    {ActionDown, kit::kKeyDown},
+    {ActionAttack, kit::kKeyZ},
+    {ActionJump, kit::kKeyUp},
+    {ActionBomb, kit::kKeyLShift},
+    {ActionStart, kit::kKeyEscape},
+    {ActionAnchor, kit::kKeyC},
+}};
+
+// A counter grows while its key is down; it stops at the largest int32 instead of wrapping.
+int32_t NextHold(int32_t hold, bool down) {
+    if (!down) {
+        return 0;
+    }
+    return hold == std::numeric_limits<int32_t>::max() ? hold : hold + 1;
+}
+
+bool IsPadBit(int32_t index) { return index >= 0 && index < static_cast<int32_t>(PadHold.size()); }
+}  // namespace
+
+void UpdateKeyHold() {
+    std::array<std::uint8_t, 256> keys{};
+    kit::ReadKeyboard(keys.data());
+    for (size_t k = 0; k < KeyHold.size(); ++k) {
+        KeyHold[k] = NextHold(KeyHold[k], keys[k] == 1);
+    }
+}
+
+void UpdatePadHold() {
+    const int mask = kit::ReadPad(1);
+    for (size_t bit = 0; bit < PadHold.size(); ++bit) {
+        PadHold[bit] = NextHold(PadHold[bit], (mask >> bit) & 1);
+    }
+    // A pad button and its key held together count as the longer of the two holds.
+    // A hand-edited configuration may name a bit outside the pad: that action gets no key.
+    for (const FixedKey& fixed : kFixedKeys) {
+        const int32_t bit = PadButtonConfig[fixed.action];
+        if (IsPadBit(bit) && KeyHold[fixed.key] > PadHold[bit]) {
+            PadHold[bit] = KeyHold[fixed.key];
+        }
+    }
+}
+
+int32_t CheckStatePad(uint32_t index) {
+    if (index < PadHold.size()) {
+        return PadHold[index];
+    }
+    // Debug-log texts are kept as UTF-8 bytes; the kit's log shows and prints them as given.
+    kit::DebugPrint("CheckStatePadに渡した値が不正です\n");
+    return -1;
+}
+
+int32_t ActionHold(PadAction action) {
+    return CheckStatePad(static_cast<uint32_t>(PadButtonConfig[action]));
+}
+
+void SetDefaultPadButtons() {
+    PadButtonConfig = {0, 1, 2, 3, 4, 6, 5, 10, 7};
+}
+
+void ResetInputState() {
+    KeyHold.fill(0);
+    PadHold.fill(0);
+    PadButtonConfig.fill(0);
+}

@@ -1,0 +1,130 @@
+#include "core/scene_dispatch.hpp"
+
+#include <cstdlib>
+
+#include "audio/sound_request.hpp"
+#include "core/game_state.hpp"
+#include "platform/kit.hpp"
+
+// Handlers that belong to other subsystems are called at the places marked
+// "PENDING(<subsystem>)"; each subsystem replaces its marker with its call when it lands.
+
+namespace {
+void ClearSoundRequests() {
+    for (SoundRequestSlot& slot : SoundRequest) {
+        slot.SoundRequested = 0;  // the play mode stays as the requester left it
+    }
+}
+
+void RunSceneHandler() {
+    switch (SceneId) {
+    case SceneBoot:
+        BootGame();
+        break;
+    case SceneResetGame:
+        ResetNewGame();
+        break;
+    case SceneOpening:
+        // PENDING(title): the opening screen with its picture.
+        break;
+    case SceneTitle:
+        // PENDING(effects): UpdateEffects();
+        // PENDING(title): the title menu.
+        break;
+    case SceneOptions:
+        // PENDING(options): the options screen.
+        break;
+    case SceneStageSelect:
+        // PENDING(stage select): the stage select.
+        break;
+    case SceneLoadTalk1:
+        // PENDING(story): read the conversation of StageIndex, part 1.
+        SceneId = SceneTalk1;
+        break;
+    case SceneLoadTalk2:
+        // PENDING(story): read the conversation of StageIndex, part 2.
+        SceneId = SceneTalk2;
+        break;
+    case SceneLoadTalk3:
+        // PENDING(story): read the conversation of StageIndex, part 3.
+        SceneId = SceneTalk3;
+        break;
+    case SceneLoadTalk4:
+        // PENDING(story): read the conversation of StageIndex, part 4.
+        SceneId = SceneTalk4;
+        break;
+    case SceneTalk1:
+    case SceneTalk2:
+    case SceneTalk3:
+    case SceneTalk4:
+        // PENDING(story): the conversation player.
+        break;
+    case SceneStageStart:
+        // PENDING(stage flow): StartStage();
+        SceneId = SceneStagePlay;
+        break;
+    case SceneAreaRestart:
+        // PENDING(stage flow): RestartArea();
+        SceneId = SceneStagePlay;
+        break;
+    case SceneStagePlay:
+        // PENDING(stage flow): PlayStageFrame();
+        break;
+    case SceneClearTime:
+        // PENDING(effects): UpdateEffectsAndEmitters();
+        // PENDING(frame composition): ComposeFrame();
+        // PENDING(ranking): the clear-time screen.
+        ++SceneFrame;
+        break;
+    case SceneBossStart:
+        // PENDING(stage flow): StartBossArea();
+        SceneId = SceneBossFight;
+        break;
+    case SceneBossFight:
+        // PENDING(stage flow): PlayBossFrame();
+        break;
+    case SceneBossBeaten:
+        // PENDING(stage flow): PlayAfterBossFrame();
+        break;
+    case SceneNextStage:
+        // PENDING(stage flow): AdvanceStage();
+        break;
+    case SceneEnding:
+        // PENDING(game over and ending): the ending picture.
+        break;
+    case SceneGameOver:
+        // PENDING(game over and ending): the game-over picture.
+        break;
+    case SceneExit:
+        RunExitScene();
+        break;
+    case ScenePausedStage:
+    case ScenePausedBoss:
+        // PENDING(pause menu): draw the captured screen at (0, 0) without transparency.
+        break;
+    default:
+        // A scene without a handler runs only the tail.
+        break;
+    }
+}
+
+void RunFrameTail() {
+    // PENDING(audio): PlayRequestedSounds();
+    // PENDING(audio): UpdateMusic();
+    // PENDING(pause menu): the pause handling (start action in scenes 21, 25, 41, 42).
+}
+}  // namespace
+
+void DispatchScene() {
+    ClearSoundRequests();
+    RunSceneHandler();
+    RunFrameTail();
+}
+
+void RunExitScene() {
+    ++SceneFrame;
+    if (SceneFrame >= 60) {
+        kit::EndPlatform();
+        std::exit(0);
+    }
+}
