@@ -1,23 +1,27 @@
+#include "core/fonts.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/scene_dispatch.hpp"
+#include "core/stage_flow.hpp"
+#include "player/player.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
 // frame, in this order. Each subsystem puts its loader at its numbered step.
 void BootGame() {
     // 1. Fonts and colours.
-    //    PENDING(frame composition)
+    CreateFontsAndColours();
     // 2. The stage-1 assets with the stage-1 asset loader (which also runs the
     //    stage-1 LoadBossImages).
-    //    PENDING(stage flow)
+    StageAssetLoaders[0]();
     // 3. The conversation portraits and backgrounds.
     //    PENDING(story)
     // 4. The front-end pictures: opening, endings, game over, clear time.
-    //    PENDING(frame composition)
+    LoadFrontPictures();
     // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1.
     //    PENDING(terrain)
     // 6. LoadPlayerImages, LoadEnemyImages, LoadEffectImages, in this order.
-    //    PENDING(player) PENDING(enemies) PENDING(effects)
+    LoadPlayerImages();
+    //    PENDING(enemies) PENDING(effects)
     // 7. The options images, then the title images.
     //    PENDING(options) PENDING(title)
     // 8. The default pad buttons, then the configuration file read over them.

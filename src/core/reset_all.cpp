@@ -5,6 +5,9 @@
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "core/stage_flow.hpp"
+#include "frontend/unlock_list.hpp"
+#include "player/player.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
 void ResetAllGameState() {
@@ -13,4 +16,7 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
+    ResetPlayerState();
+    ResetStageFlowState();
+    ResetUnlockListState();
 }

@@ -5,6 +5,8 @@
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "frontend/unlock_list.hpp"
+#include "player/player.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -36,5 +38,7 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
+    hasher.Add(Player);
+    hasher.Add(StageUnlocked);
     return hasher.Value();
 }
