@@ -4,6 +4,7 @@
 #include "core/scene_dispatch.hpp"
 #include "core/stage_flow.hpp"
 #include "player/player.hpp"
+#include "terrain/terrain_images.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
 // frame, in this order. Each subsystem puts its loader at its numbered step.
@@ -17,8 +18,9 @@ void BootGame() {
     //    PENDING(story)
     // 4. The front-end pictures: opening, endings, game over, clear time.
     LoadFrontPictures();
-    // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1.
-    //    PENDING(terrain)
+    // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1,
+    //    and the four water pictures.
+    LoadTerrainImages();
     // 6. LoadPlayerImages, LoadEnemyImages, LoadEffectImages, in this order.
     LoadPlayerImages();
     //    PENDING(enemies) PENDING(effects)

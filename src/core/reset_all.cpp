@@ -8,6 +8,7 @@
 #include "core/stage_flow.hpp"
 #include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
+#include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
 void ResetAllGameState() {
@@ -19,4 +20,5 @@ void ResetAllGameState() {
     ResetPlayerState();
     ResetStageFlowState();
     ResetUnlockListState();
+    ResetTerrainState();
 }

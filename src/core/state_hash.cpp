@@ -7,6 +7,7 @@
 #include "frontend/stage_select_state.hpp"
 #include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
+#include "terrain/terrain_state.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -40,5 +41,6 @@ std::uint64_t HashGameState() {
     hasher.Add(StageSelectPlay);
     hasher.Add(Player);
     hasher.Add(StageUnlocked);
+    HashTerrainState(hasher);
     return hasher.Value();
 }

@@ -220,8 +220,10 @@ int ReadMapByte(std::FILE* file) {
 
 }  // namespace
 
+void ClearBlockMap() { std::memset(static_cast<void*>(&BlockMap), 0, sizeof BlockMap); }
+
 int32_t LoadBlockMapFile(const char* path) {
-    std::memset(static_cast<void*>(&BlockMap), 0, sizeof BlockMap);
+    ClearBlockMap();
     std::FILE* file = std::fopen(kit::ResolvePath(path).c_str(), "r");
     if (file == nullptr) return -1;
 

@@ -57,6 +57,9 @@ struct BlockGrid {
 };
 extern BlockGrid BlockMap;
 
+// Clears every cell of the grid to zeros.
+void ClearBlockMap();
+
 // Reads "dat/blockmat/b-st<StageIndex>-<AreaIndex>.map" into the grid, adding
 // carts and balloons and setting the heroine's start. 0 ok, -1 when the file
 // cannot be opened (the grid is then left cleared).

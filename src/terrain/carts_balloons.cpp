@@ -96,6 +96,11 @@ void StopBalloonAtCells(BlockCell& balloon, const CellWindow& w) {
 
 }  // namespace
 
+void ClearCartsAndBalloons() {
+    Carts.fill(BlockCell{});
+    Balloons.fill(BlockCell{});
+}
+
 int32_t FindFreeCart() { return FindFreeSlot(Carts); }
 int32_t FindFreeBalloon() { return FindFreeSlot(Balloons); }
 

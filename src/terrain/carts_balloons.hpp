@@ -13,6 +13,9 @@ constexpr int kBalloonBehaviour = 33;
 extern std::array<BlockCell, kCartSlots> Carts;
 extern std::array<BlockCell, kBalloonSlots> Balloons;
 
+// Clears both tables to zeros (stage and boss-area starts).
+void ClearCartsAndBalloons();
+
 // Lowest free slot, or -1.
 int32_t FindFreeCart();
 int32_t FindFreeBalloon();

@@ -5,6 +5,9 @@
 
 #include "core/game_state.hpp"
 #include "platform/kit.hpp"
+#include "terrain/edge_classes.hpp"
+
+using namespace edge_classes;
 
 int32_t TouchesEdge(const ProbeCircle& circle, const BlockEdge& edge) {
     const double sx = edge.x2 - edge.x1, sy = edge.y2 - edge.y1;
@@ -44,15 +47,19 @@ int32_t TruncCoordinate(double v) {
 
 }  // namespace
 
-CellWindow WindowAround(double x, double y, double halfWidth, double halfHeight) {
-    const int32_t lastColumn = std::min<int32_t>(MapColumns, kMapColumnsMax);
-    const int32_t rowCount = std::min<int32_t>(MapLastRow + 1, kMapRows);
+CellWindow WindowSpan(double xFrom, double xTo, double yFrom, double yTo) {
+    const int32_t columnCount = std::clamp<int32_t>(MapColumns, 0, kMapColumnsMax);
+    const int32_t rowCount = std::clamp<int32_t>(MapLastRow + 1, 0, kMapRows);
     CellWindow w;
-    w.firstColumn = std::max(0, TruncCoordinate(x - halfWidth) / kCellSize);
-    w.endColumn = std::min(lastColumn, TruncCoordinate(x + halfWidth) / kCellSize);
-    w.firstRow = std::max(0, TruncCoordinate(y - halfHeight) / kCellSize);
-    w.endRow = std::min(rowCount, TruncCoordinate(y + halfHeight) / kCellSize);
+    w.firstColumn = std::max(0, TruncCoordinate(xFrom) / kCellSize);
+    w.endColumn = std::min(columnCount, TruncCoordinate(xTo) / kCellSize);
+    w.firstRow = std::max(0, TruncCoordinate(yFrom) / kCellSize);
+    w.endRow = std::min(rowCount, TruncCoordinate(yTo) / kCellSize);
     return w;
+}
+
+CellWindow WindowAround(double x, double y, double halfWidth, double halfHeight) {
+    return WindowSpan(x - halfWidth, x + halfWidth, y - halfHeight, y + halfHeight);
 }
 
 int32_t ProbeMapSolid(double x, double y, ProbeCircle circle) {
@@ -69,99 +76,11 @@ int32_t ProbeMapSolid(double x, double y, ProbeCircle circle) {
     return 0;
 }
 
-namespace {
-
-// The steepest edge a feet or body circle may take as a floor.
-struct FloorLimit {
-    double angle;
-    bool inclusive;
-    bool Allows(double a) const {
-        const double abs = std::fabs(a);
-        return inclusive ? abs <= angle : abs < angle;
-    }
-};
-constexpr FloorLimit kAnyFloor{HUGE_VAL, true};
-
-// The circles of one query, tested in the order feet, head, body.
-struct ProbeSet {
-    const ProbeCircle* feet;  // 2
-    const ProbeCircle* head;
-    int32_t headCount;
-    ProbeCircle body;
-    FloorLimit feetFloor;
-    FloorLimit bodyFloor;
-};
-
-// The first edge of each class found so far.
-struct EdgeFinds {
-    const BlockEdge* floor = nullptr;
-    const BlockEdge* wall = nullptr;
-    const BlockEdge* ceiling = nullptr;
-    int32_t result = 0;
-    bool Complete() const { return floor && wall && ceiling; }
-};
-
-void Keep(const BlockEdge*& place, const BlockEdge& edge, EdgeFinds& finds) {
-    if (place == nullptr) place = &edge;
-    finds.result = 1;
-}
-
-void ClassifyFloor(const BlockEdge& e, const ProbeCircle& c, FloorLimit limit, EdgeFinds& finds) {
-    if (!TouchesEdge(c, e)) return;
-    if (IsWallEdge(e)) {
-        Keep(finds.wall, e, finds);
-    } else if (limit.Allows(e.angle) && PointAboveEdge(e, c.x, c.y)) {
-        Keep(finds.floor, e, finds);
-    }
-}
-
-void ClassifyCeiling(const BlockEdge& e, const ProbeCircle& c, EdgeFinds& finds) {
-    if (!TouchesEdge(c, e)) return;
-    if (IsWallEdge(e)) {
-        Keep(finds.wall, e, finds);
-    } else if (std::fabs(e.angle) <= kAngle45 && !PointAboveEdge(e, c.x, c.y)) {
-        Keep(finds.ceiling, e, finds);
-    }
-}
-
-void ClassifyCell(const BlockCell& cell, const ProbeSet& probes, EdgeFinds& finds) {
-    for (const BlockEdge& e : cell.edges) {
-        ClassifyFloor(e, probes.feet[0], probes.feetFloor, finds);
-        ClassifyFloor(e, probes.feet[1], probes.feetFloor, finds);
-        for (int32_t i = 0; i < probes.headCount; ++i) ClassifyCeiling(e, probes.head[i], finds);
-        ClassifyFloor(e, probes.body, probes.bodyFloor, finds);
-    }
-}
-
-int32_t Report(const EdgeFinds& finds, const BlockEdge** outFloor, const BlockEdge** outWall,
-               const BlockEdge** outCeiling) {
-    if (outFloor) *outFloor = finds.floor;
-    if (outWall) *outWall = finds.wall;
-    if (outCeiling) *outCeiling = finds.ceiling;
-    return finds.result;
-}
-
-// Classifies the probes against every active object of a table, in slot order.
-template <typename Table, typename Filter>
-int32_t CollideWithObjects(const Table& table, Filter takes, const ProbeSet& probes,
-                           const BlockEdge** outFloor, const BlockEdge** outWall,
-                           const BlockEdge** outCeiling) {
-    EdgeFinds finds;
-    for (const BlockCell& cell : table) {
-        if (cell.active == 0 || !takes(cell)) continue;
-        ClassifyCell(cell, probes, finds);
-        if (finds.Complete()) break;
-    }
-    return Report(finds, outFloor, outWall, outCeiling);
-}
-
-}  // namespace
-
 int32_t CollideCirclesWithMap(const ProbeCircle* feet, const ProbeCircle* head, int32_t headCount,
                               const BlockEdge** outFloor, const BlockEdge** outWall,
                               const BlockEdge** outCeiling, int32_t halfWidth, int32_t halfHeight,
                               ProbeCircle body, double centreX, double centreY) {
-    const ProbeSet probes{feet, head, headCount, body, kAnyFloor, kAnyFloor};
+    const ProbeSet probes{{feet[0], feet[1]}, head, headCount, body, kAnyFloor, kAnyFloor};
     const CellWindow w = WindowAround(centreX, centreY, halfWidth, halfHeight);
     EdgeFinds finds;
     for (int32_t c = w.firstColumn; c < w.endColumn; ++c) {

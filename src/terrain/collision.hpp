@@ -55,3 +55,5 @@ struct CellWindow {
     int32_t firstRow, endRow;
 };
 CellWindow WindowAround(double x, double y, double halfWidth, double halfHeight);
+// The same from x = xFrom to xTo and y = yFrom to yTo.
+CellWindow WindowSpan(double xFrom, double xTo, double yFrom, double yTo);
