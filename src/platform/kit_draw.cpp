@@ -1,0 +1,161 @@
+// Drawing: picture copies (integer, fractional, rotated, quad, part),
+// rectangles, and the draw state (blend mode, tint, filtering).
+#include <algorithm>
+#include <cmath>
+
+#include "platform/kit_state.hpp"
+
+namespace kit {
+namespace detail {
+namespace {
+
+Uint8 Clamp255(int v) { return static_cast<Uint8>(std::clamp(v, 0, 255)); }
+
+SDL_BlendMode SdlBlend(bool transparent) {
+    switch (State().draw.blendMode) {
+        case BlendAlpha: return SDL_BLENDMODE_BLEND;
+        case BlendAdd: return SDL_BLENDMODE_ADD;
+        default: return transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    }
+}
+
+Uint8 BlendAlphaValue() {
+    const auto& d = State().draw;
+    return d.blendMode == BlendNone ? Uint8{255} : Clamp255(d.blendParam);
+}
+
+struct Source {
+    SDL_Texture* texture;
+    SDL_Rect rect;
+};
+
+// The texture to draw for a handle, prepared with the draw state; texture is
+// nullptr when nothing should be drawn.
+Source Prepare(ImageHandle image, bool transparent) {
+    ImageRecord* record = FindImage(image);
+    if (!record || !State().renderer) return {nullptr, {}};
+    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    ApplyDrawState(texture, transparent);
+    return {texture, record->source};
+}
+
+int Copy(const Source& source, const SDL_Rect* src, const SDL_FRect& dst) {
+    if (!source.texture) return -1;
+    return SDL_RenderCopyF(State().renderer, source.texture, src ? src : &source.rect, &dst) == 0 ? 0 : -1;
+}
+
+}  // namespace
+
+void ApplyDrawState(SDL_Texture* texture, bool transparent) {
+    const auto& d = State().draw;
+    SDL_SetTextureBlendMode(texture, SdlBlend(transparent));
+    SDL_SetTextureAlphaMod(texture, BlendAlphaValue());
+    SDL_SetTextureColorMod(texture, Clamp255(d.tintR), Clamp255(d.tintG), Clamp255(d.tintB));
+    SDL_SetTextureScaleMode(texture, d.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+}  // namespace detail
+
+using detail::State;
+
+int DrawImage(int x, int y, ImageHandle image, bool transparent) {
+    return DrawImageF(static_cast<float>(x), static_cast<float>(y), image, transparent);
+}
+
+int DrawImageF(float x, float y, ImageHandle image, bool transparent) {
+    auto source = detail::Prepare(image, transparent);
+    SDL_FRect dst{x, y, static_cast<float>(source.rect.w), static_cast<float>(source.rect.h)};
+    return detail::Copy(source, nullptr, dst);
+}
+
+int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image, bool transparent,
+                     bool mirrored) {
+    return DrawImageRotatedF(static_cast<float>(cx), static_cast<float>(cy), scale, angle, image,
+                             transparent, mirrored);
+}
+
+int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandle image, bool transparent,
+                      bool mirrored) {
+    auto source = detail::Prepare(image, transparent);
+    if (!source.texture) return -1;
+    float w = static_cast<float>(source.rect.w * scale);
+    float h = static_cast<float>(source.rect.h * scale);
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    double degrees = angle * 180.0 / M_PI;
+    SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    return SDL_RenderCopyExF(State().renderer, source.texture, &source.rect, &dst, degrees, nullptr, flip) == 0
+               ? 0
+               : -1;
+}
+
+int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                   ImageHandle image, bool transparent) {
+    auto source = detail::Prepare(image, transparent);
+    if (!source.texture) return -1;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH);
+    float u0 = static_cast<float>(source.rect.x) / texW;
+    float v0 = static_cast<float>(source.rect.y) / texH;
+    float u1 = static_cast<float>(source.rect.x + source.rect.w) / texW;
+    float v1 = static_cast<float>(source.rect.y + source.rect.h) / texH;
+    // Geometry ignores the texture's colour and alpha modulation: the vertices carry them.
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(source.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(source.texture, &a);
+    SDL_Color colour{r, g, b, a};
+    const SDL_Vertex corners[4] = {
+        {{x1, y1}, colour, {u0, v0}},
+        {{x2, y2}, colour, {u1, v0}},
+        {{x3, y3}, colour, {u1, v1}},
+        {{x4, y4}, colour, {u0, v1}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    return SDL_RenderGeometry(State().renderer, source.texture, corners, 4, indices, 6) == 0 ? 0 : -1;
+}
+
+int DrawImagePart(int x, int y, int srcX, int srcY, int srcW, int srcH, ImageHandle image, bool transparent) {
+    auto source = detail::Prepare(image, transparent);
+    if (!source.texture) return -1;
+    SDL_Rect want{source.rect.x + srcX, source.rect.y + srcY, srcW, srcH};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&want, &source.rect, &part)) return 0;
+    SDL_FRect dst{static_cast<float>(x + (part.x - want.x)), static_cast<float>(y + (part.y - want.y)),
+                  static_cast<float>(part.w), static_cast<float>(part.h)};
+    return detail::Copy(source, &part, dst);
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
+    auto& s = State();
+    if (!s.renderer) return -1;
+    const auto& d = s.draw;
+    SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+    if (rect.w == 0 || rect.h == 0) return 0;
+    int r = static_cast<int>((colour >> 16) & 0xFF) * std::clamp(d.tintR, 0, 255) / 255;
+    int g = static_cast<int>((colour >> 8) & 0xFF) * std::clamp(d.tintG, 0, 255) / 255;
+    int b = static_cast<int>(colour & 0xFF) * std::clamp(d.tintB, 0, 255) / 255;
+    SDL_BlendMode mode = d.blendMode == BlendAlpha ? SDL_BLENDMODE_BLEND
+                         : d.blendMode == BlendAdd ? SDL_BLENDMODE_ADD
+                                                   : SDL_BLENDMODE_NONE;
+    SDL_SetRenderDrawBlendMode(s.renderer, mode);
+    SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+                           detail::BlendAlphaValue());
+    int result = filled ? SDL_RenderFillRect(s.renderer, &rect) : SDL_RenderDrawRect(s.renderer, &rect);
+    return result == 0 ? 0 : -1;
+}
+
+void SetBlendMode(int mode, int param) {
+    auto& d = State().draw;
+    d.blendMode = (mode == BlendAlpha || mode == BlendAdd) ? mode : BlendNone;
+    d.blendParam = param;
+}
+
+void SetDrawTint(int r, int g, int b) {
+    auto& d = State().draw;
+    d.tintR = r;
+    d.tintG = g;
+    d.tintB = b;
+}
+
+void SetBilinearFilter(bool on) { State().draw.bilinear = on; }
+
+}  // namespace kit

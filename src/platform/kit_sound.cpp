@@ -1,0 +1,184 @@
+// Sound handles: decoding WAV and Ogg Vorbis fully into PCM at the output
+// format, and the play / stop / volume / loop-point operations on voices.
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/kit_sound_table.hpp"
+#include "platform/kit_state.hpp"
+
+namespace kit {
+namespace detail {
+namespace {
+
+// Converts any PCM layout to the mixer's stereo 16-bit at kAudioRate.
+bool ConvertToOutput(const Uint8* data, int bytes, SDL_AudioFormat format, int channels, int rate,
+                     std::vector<std::int16_t>& out) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2,
+                                                 kAudioRate);
+    if (!stream) return false;
+    bool ok = SDL_AudioStreamPut(stream, data, bytes) == 0 && SDL_AudioStreamFlush(stream) == 0;
+    if (ok) {
+        int available = SDL_AudioStreamAvailable(stream);
+        out.resize(static_cast<size_t>(available) / sizeof(std::int16_t));
+        int got = SDL_AudioStreamGet(stream, out.data(), available);
+        ok = got >= 0;
+        out.resize(ok ? static_cast<size_t>(got) / sizeof(std::int16_t) / 2 * 2 : 0);
+    }
+    SDL_FreeAudioStream(stream);
+    return ok;
+}
+
+bool DecodeWav(const std::string& path, std::vector<std::int16_t>& out) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
+    bool ok = ConvertToOutput(data, static_cast<int>(length), spec.format, spec.channels, spec.freq, out);
+    SDL_FreeWAV(data);
+    return ok;
+}
+
+bool DecodeOgg(const std::string& path, std::vector<std::int16_t>& out) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return false;
+    vorbis_info* info = ov_info(&file, -1);
+    int channels = info ? info->channels : 0;
+    int rate = info ? static_cast<int>(info->rate) : 0;
+    std::vector<char> pcm;
+    char buffer[16384];
+    int section = 0;
+    long got = 0;
+    while ((got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section)) > 0)
+        pcm.insert(pcm.end(), buffer, buffer + got);
+    ov_clear(&file);
+    if (got < 0 || channels <= 0 || rate <= 0) return false;
+    return ConvertToOutput(reinterpret_cast<const Uint8*>(pcm.data()), static_cast<int>(pcm.size()), AUDIO_S16SYS,
+                           channels, rate, out);
+}
+
+bool IsOgg(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char magic[4] = {};
+    size_t n = std::fread(magic, 1, 4, f);
+    std::fclose(f);
+    return n == 4 && std::memcmp(magic, "OggS", 4) == 0;
+}
+
+SoundRecord* Find(SoundHandle sound) {
+    auto& sounds = Sounds();
+    if (sound < 0 || sound >= static_cast<int>(sounds.size())) return nullptr;
+    SoundRecord& record = sounds[static_cast<size_t>(sound)];
+    return record.used ? &record : nullptr;
+}
+
+}  // namespace
+
+std::vector<SoundRecord>& Sounds() {
+    static std::vector<SoundRecord> sounds;
+    return sounds;
+}
+
+std::mutex& AudioMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+void FreeAllSounds() {
+    std::lock_guard lock(AudioMutex());
+    Sounds().clear();
+}
+
+}  // namespace detail
+
+using detail::AudioMutex;
+
+SoundHandle LoadSound(const char* path, int playBuffers) {
+    std::string resolved = ResolvePath(path);
+    std::vector<std::int16_t> pcm;
+    bool ok = path && (detail::IsOgg(resolved) ? detail::DecodeOgg(resolved, pcm) : detail::DecodeWav(resolved, pcm));
+    if (!ok) {
+        ++detail::State().loadFailures;
+        std::fprintf(stderr, "kit: cannot load sound %s\n", path ? path : "(null)");
+        return -1;
+    }
+    detail::SoundRecord record;
+    record.used = true;
+    record.frames = static_cast<std::int64_t>(pcm.size() / 2);
+    record.pcm = std::move(pcm);
+    record.voices.resize(static_cast<size_t>(playBuffers > 0 ? playBuffers : 1));
+    std::lock_guard lock(AudioMutex());
+    auto& sounds = detail::Sounds();
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        if (!sounds[i].used) {
+            sounds[i] = std::move(record);
+            return static_cast<SoundHandle>(i);
+        }
+    }
+    sounds.push_back(std::move(record));
+    return static_cast<SoundHandle>(sounds.size() - 1);
+}
+
+int SetSoundVolume(int volume, SoundHandle sound) {
+    std::lock_guard lock(AudioMutex());
+    detail::SoundRecord* record = detail::Find(sound);
+    if (!record) return -1;
+    record->volume = std::clamp(volume, 0, 255);
+    return 0;
+}
+
+int PlaySound(SoundHandle sound, int playMode, bool fromStart) {
+    std::lock_guard lock(AudioMutex());
+    detail::SoundRecord* record = detail::Find(sound);
+    if (!record) return -1;
+    int count = static_cast<int>(record->voices.size());
+    int index = record->nextVoice;
+    // Resuming continues the voice that played last, where it stopped.
+    bool resume = !fromStart && record->lastVoice >= 0;
+    if (resume) index = record->lastVoice;
+    detail::Voice& voice = record->voices[static_cast<size_t>(index)];
+    if (!resume || voice.position >= record->frames) voice.position = 0;
+    voice.playing = record->frames > 0;
+    voice.loop = playMode == PlayLoop;
+    record->lastVoice = index;
+    if (!resume) record->nextVoice = (index + 1) % count;
+    return 0;
+}
+
+int StopSound(SoundHandle sound) {
+    std::lock_guard lock(AudioMutex());
+    detail::SoundRecord* record = detail::Find(sound);
+    if (!record) return -1;
+    for (auto& voice : record->voices) voice.playing = false;
+    return 0;
+}
+
+int IsSoundPlaying(SoundHandle sound) {
+    std::lock_guard lock(AudioMutex());
+    detail::SoundRecord* record = detail::Find(sound);
+    if (!record) return -1;
+    for (const auto& voice : record->voices)
+        if (voice.playing) return 1;
+    return 0;
+}
+
+int SetSoundLoopPoint(int loopMs, SoundHandle sound) {
+    std::lock_guard lock(AudioMutex());
+    detail::SoundRecord* record = detail::Find(sound);
+    if (!record) return -1;
+    record->loopFrame = static_cast<std::int64_t>(std::max(loopMs, 0)) * kAudioRate / 1000;
+    return 0;
+}
+
+int DeleteHandle(SoundHandle sound) {
+    std::lock_guard lock(AudioMutex());
+    detail::SoundRecord* record = detail::Find(sound);
+    if (!record) return -1;
+    *record = detail::SoundRecord{};
+    return 0;
+}
+
+}  // namespace kit

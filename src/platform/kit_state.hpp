@@ -1,0 +1,113 @@
+// Internal state shared by the kit's implementation files (not for game code).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdarg>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/kit.hpp"
+
+namespace kit::detail {
+
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+
+// One decoded picture on the GPU. `keyed` has the colour key turned into
+// transparent pixels; `opaque` shows every pixel with full alpha. Both point
+// to the same texture when the picture has no transparent pixel at all, and
+// for off-screen images (render targets).
+struct Picture {
+    SDL_Texture* keyed = nullptr;
+    SDL_Texture* opaque = nullptr;
+    int width = 0;
+    int height = 0;
+    bool renderTarget = false;
+    ~Picture();
+};
+
+// A handle: a picture and the rectangle of it the handle shows (grid cells
+// share one picture).
+struct ImageRecord {
+    std::shared_ptr<Picture> picture;
+    SDL_Rect source{};
+};
+
+struct DrawState {
+    int blendMode = BlendNone;
+    int blendParam = 255;
+    int tintR = 255, tintG = 255, tintB = 255;
+    bool bilinear = false;
+};
+
+struct KitState {
+    HeadlessOptions headless;
+    std::string dataDir;
+    int loadFailures = 0;
+
+    bool windowed = false;
+    std::string title = "frostline";
+    int screenW = kScreenW;
+    int screenH = kScreenH;
+
+    bool initialised = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* headlessSurface = nullptr;  // headless back buffer
+    SDL_Texture* backTexture = nullptr;      // windowed back buffer, scaled to the window at present
+    SDL_AudioDeviceID audioDevice = 0;
+
+    bool colourKeySet = false;
+    std::uint8_t keyR = 0, keyG = 0, keyB = 0;
+    DrawState draw;
+
+    std::int64_t virtualMs = 1;   // headless clock (never 0: the frame pacer reads 0 as "no frame yet")
+    std::int64_t mixedFrames = 0; // headless audio mixed so far, in stereo frames
+
+    std::uint8_t scriptedKeys[256] = {};
+    int scriptedPad = 0;
+};
+
+KitState& State();
+
+// Image table access; nullptr for an unknown handle.
+ImageRecord* FindImage(ImageHandle image);
+void FreeAllImages();
+// Replaces pixels of a picture from an ARGB8888 surface of the same size as rect.
+void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb);
+
+// Applies the current blend mode, tint and filter to a texture before a copy.
+void ApplyDrawState(SDL_Texture* texture, bool transparent);
+// The SDL texture that the back buffer is (nullptr: the renderer's own surface).
+SDL_Texture* BackBufferTarget();
+// Reads a rectangle of the back buffer as a new ARGB8888 surface (nullptr on failure).
+SDL_Surface* ReadBackBuffer(const SDL_Rect& rect);
+
+// Text and debug log.
+bool InitText();
+// Draws an already formatted Shift-JIS string with the current draw state.
+int DrawSjisText(float x, float y, Colour colour, FontHandle font, const std::string& sjis);
+std::string FormatText(const char* format, va_list args);
+void EndText();
+void DrawDebugOverlay();
+void ForgetDebugFont();  // the overlay font goes with the fonts at shutdown
+
+// Sound.
+std::mutex& AudioMutex();
+void FreeAllSounds();
+void MixHeadlessUntilNow();
+void ClearMixedAudio();
+bool WriteMixedAudioWav(const std::string& path);
+
+// Input.
+void OpenControllers();
+void HandleControllerEvent(const SDL_Event& event);
+void CloseControllers();
+
+void FreeAllFiles();
+
+}  // namespace kit::detail

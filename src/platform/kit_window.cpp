@@ -1,0 +1,260 @@
+// Window and frame: start-up and shutdown in both modes, the frame
+// presentation, the clock and the modal boxes.
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/kit_state.hpp"
+
+namespace kit {
+namespace detail {
+
+KitState& State() {
+    static KitState state;
+    return state;
+}
+
+SDL_Texture* BackBufferTarget() { return State().backTexture; }
+
+}  // namespace detail
+
+using detail::State;
+
+void SetHeadless(const HeadlessOptions& options) { State().headless = options; }
+bool IsHeadless() { return State().headless.enabled; }
+
+void SetWindowedMode(int windowed) { State().windowed = windowed != 0; }
+void SetWindowTitle(const char* utf8Title) {
+    State().title = utf8Title ? utf8Title : "";
+    if (State().window) SDL_SetWindowTitle(State().window, State().title.c_str());
+}
+void SetScreenMode(int width, int height, int, int) {
+    if (width > 0) State().screenW = width;
+    if (height > 0) State().screenH = height;
+}
+
+namespace {
+
+void AudioCallback(void*, Uint8* stream, int len) {
+    MixAudio(reinterpret_cast<std::int16_t*>(stream), len / 4);
+}
+
+void OpenAudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "kit: no audio (%s)\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kAudioRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = AudioCallback;
+    SDL_AudioSpec have{};
+    State().audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (State().audioDevice == 0) {
+        std::fprintf(stderr, "kit: no audio device (%s)\n", SDL_GetError());
+        return;
+    }
+    SDL_PauseAudioDevice(State().audioDevice, 0);
+}
+
+int InitHeadless() {
+    auto& s = State();
+    if (SDL_Init(0) != 0) return -1;
+    s.headlessSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, s.screenW, s.screenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s.headlessSurface) return -1;
+    s.renderer = SDL_CreateSoftwareRenderer(s.headlessSurface);
+    if (!s.renderer) return -1;
+    s.virtualMs = 1;
+    s.mixedFrames = 0;
+    detail::ClearMixedAudio();
+    return 0;
+}
+
+int InitWindowed() {
+    auto& s = State();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return -1;
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                s.screenW, s.screenH, flags);
+    if (!s.window) return -1;
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) return -1;
+    // The window keeps the 800 x 600 picture with its aspect, letterboxed.
+    SDL_RenderSetLogicalSize(s.renderer, s.screenW, s.screenH);
+    // The frame is drawn into this texture and scaled to the window at present,
+    // so reading the back buffer gives exactly the 800 x 600 frame.
+    s.backTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      s.screenW, s.screenH);
+    if (!s.backTexture) return -1;
+    SDL_SetTextureScaleMode(s.backTexture, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(s.renderer, s.backTexture);
+    detail::OpenControllers();
+    OpenAudioDevice();
+    return 0;
+}
+
+}  // namespace
+
+int InitPlatform() {
+    auto& s = State();
+    if (s.initialised) return 0;
+    int result = IsHeadless() ? InitHeadless() : InitWindowed();
+    if (result != 0) {
+        std::fprintf(stderr, "kit: platform start failed (%s)\n", SDL_GetError());
+        s.initialised = true;  // let EndPlatform release what was made
+        EndPlatform();
+        return -1;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    detail::InitText();
+    s.draw = detail::DrawState{};
+    s.initialised = true;
+    ClearDrawTarget();
+    return 0;
+}
+
+void EndPlatform() {
+    auto& s = State();
+    if (!s.initialised) return;
+    if (s.audioDevice) {
+        SDL_CloseAudioDevice(s.audioDevice);
+        s.audioDevice = 0;
+    }
+    if (IsHeadless() && !s.headless.audioOutPath.empty()) {
+        detail::MixHeadlessUntilNow();
+        detail::WriteMixedAudioWav(s.headless.audioOutPath);
+    }
+    detail::FreeAllSounds();
+    detail::FreeAllFiles();
+    detail::EndText();
+    detail::FreeAllImages();
+    detail::CloseControllers();
+    if (s.backTexture) SDL_DestroyTexture(s.backTexture);
+    s.backTexture = nullptr;
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    s.renderer = nullptr;
+    if (s.headlessSurface) SDL_FreeSurface(s.headlessSurface);
+    s.headlessSurface = nullptr;
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    IMG_Quit();
+    SDL_Quit();
+    s.initialised = false;
+}
+
+int SetDrawTarget(int target) {
+    auto& s = State();
+    if (!s.renderer) return -1;
+    if (target == kBackBuffer) return SDL_SetRenderTarget(s.renderer, s.backTexture) == 0 ? 0 : -1;
+    detail::ImageRecord* image = detail::FindImage(target);
+    if (!image || !image->picture->renderTarget) return -1;
+    return SDL_SetRenderTarget(s.renderer, image->picture->keyed) == 0 ? 0 : -1;
+}
+
+void SetTransparentColour(int r, int g, int b) {
+    auto& s = State();
+    s.colourKeySet = true;
+    s.keyR = static_cast<std::uint8_t>(r);
+    s.keyG = static_cast<std::uint8_t>(g);
+    s.keyB = static_cast<std::uint8_t>(b);
+}
+
+int PumpMessages() {
+    if (IsHeadless() || !State().initialised) return 0;
+    SDL_Event event;
+    int quit = 0;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quit = 1;
+        detail::HandleControllerEvent(event);
+    }
+    return quit;
+}
+
+int ClearDrawTarget() {
+    auto& s = State();
+    if (!s.renderer) return -1;
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    return SDL_RenderClear(s.renderer) == 0 ? 0 : -1;
+}
+
+void PresentFrame() {
+    auto& s = State();
+    if (!s.renderer) return;
+    SDL_Texture* target = SDL_GetRenderTarget(s.renderer);
+    SDL_SetRenderTarget(s.renderer, detail::BackBufferTarget());
+    detail::DrawDebugOverlay();
+    if (IsHeadless()) {
+        SDL_RenderFlush(s.renderer);
+        detail::MixHeadlessUntilNow();
+    } else {
+        SDL_SetRenderTarget(s.renderer, nullptr);
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+        SDL_SetTextureBlendMode(s.backTexture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(s.backTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(s.backTexture, 255);
+        SDL_RenderCopy(s.renderer, s.backTexture, nullptr, nullptr);
+        SDL_RenderPresent(s.renderer);
+    }
+    SDL_SetRenderTarget(s.renderer, target);
+}
+
+int GetTimeMs() {
+    if (IsHeadless()) return static_cast<int>(State().virtualMs);
+    return static_cast<int>(SDL_GetTicks());
+}
+
+void SleepMs(int ms) {
+    if (ms <= 0) return;
+    if (IsHeadless())
+        State().virtualMs += ms;
+    else
+        SDL_Delay(static_cast<Uint32>(ms));
+}
+
+namespace {
+
+int ShowBox(const char* text, const char* caption, bool yesNo) {
+    SDL_MessageBoxButtonData yesNoButtons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+    };
+    SDL_MessageBoxButtonData okButton[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"},
+    };
+    SDL_MessageBoxData data{};
+    data.flags = yesNo ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+    data.window = State().window;
+    data.title = caption ? caption : "";
+    data.message = text ? text : "";
+    data.numbuttons = yesNo ? 2 : 1;
+    data.buttons = yesNo ? yesNoButtons : okButton;
+    int answer = 0;
+    if (SDL_ShowMessageBox(&data, &answer) != 0) return 0;  // no display: No / OK
+    return answer;
+}
+
+}  // namespace
+
+bool AskYesNo(const char* utf8Text, const char* utf8Caption) {
+    if (IsHeadless()) {
+        std::fprintf(stderr, "[%s] %s -> No\n", utf8Caption ? utf8Caption : "", utf8Text ? utf8Text : "");
+        return false;
+    }
+    return ShowBox(utf8Text, utf8Caption, true) == 1;
+}
+
+void ShowMessageOk(const char* utf8Text, const char* utf8Caption) {
+    if (IsHeadless()) {
+        std::fprintf(stderr, "[%s] %s -> OK\n", utf8Caption ? utf8Caption : "", utf8Text ? utf8Text : "");
+        return;
+    }
+    ShowBox(utf8Text, utf8Caption, false);
+}
+
+}  // namespace kit
