@@ -136,14 +136,13 @@ TEST_F(StageFlowTest, RestartGivesTheClockAndTheClearTimeBack) {
 
 TEST_F(StageFlowTest, MissingMapStillStartsTheStage) {
     StageIndex = 1;
+    ::testing::internal::CaptureStderr();
     StartStage();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[エラー] マップデータ読み込みエラー"), std::string::npos);
     EXPECT_EQ(TimeLimit, 150);
     EXPECT_EQ(GoalPosition.x, 6280);
-    bool shown = false;
-    for (const std::string& line : kit::DebugLogLines()) {
-        shown = shown || line.find("マップデータ読み込みエラー") != std::string::npos;
-    }
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(Brightness, 255);
 }
 
 TEST_F(StageFlowTest, BossAreaStartValues) {
