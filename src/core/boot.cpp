@@ -4,6 +4,8 @@
 #include "core/scene_dispatch.hpp"
 #include "core/stage_flow.hpp"
 #include "player/player.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "terrain/terrain_images.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
@@ -23,7 +25,8 @@ void BootGame() {
     LoadTerrainImages();
     // 6. LoadPlayerImages, LoadEnemyImages, LoadEffectImages, in this order.
     LoadPlayerImages();
-    //    PENDING(enemies) PENDING(effects)
+    LoadEnemyImages();
+    LoadEffectImages();
     // 7. The options images, then the title images.
     //    PENDING(options) PENDING(title)
     // 8. The default pad buttons, then the configuration file read over them.

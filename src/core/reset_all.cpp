@@ -4,10 +4,14 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "core/stage_flow.hpp"
 #include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
+#include "player/spray.hpp"
+#include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
 // Each subsystem adds one line here: the call of its ResetXxxState().
@@ -20,5 +24,9 @@ void ResetAllGameState() {
     ResetPlayerState();
     ResetStageFlowState();
     ResetUnlockListState();
+    ResetEnemiesState();
+    ResetIceState();
+    ResetEffectsState();
+    ResetSprayState();
     ResetTerrainState();
 }

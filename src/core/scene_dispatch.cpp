@@ -6,6 +6,7 @@
 #include "core/compose_frame.hpp"
 #include "core/game_state.hpp"
 #include "core/stage_flow.hpp"
+#include "effects/effects.hpp"
 #include "platform/kit.hpp"
 
 // Handlers that belong to other subsystems are called at the places marked
@@ -30,7 +31,7 @@ void RunSceneHandler() {
         // PENDING(title): the opening screen with its picture.
         break;
     case SceneTitle:
-        // PENDING(effects): UpdateEffects();
+        UpdateEffects();
         // PENDING(title): the title menu.
         break;
     case SceneOptions:
@@ -73,7 +74,7 @@ void RunSceneHandler() {
         PlayStageFrame();
         break;
     case SceneClearTime:
-        // PENDING(effects): UpdateEffectsAndEmitters();
+        UpdateEffectsAndEmitters();
         ComposeFrame();
         // PENDING(ranking): the clear-time screen.
         ++SceneFrame;

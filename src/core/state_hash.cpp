@@ -4,9 +4,13 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
+#include "player/spray.hpp"
+#include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
 void StateHasher::AddBytes(const void* data, std::size_t size) {
@@ -41,6 +45,10 @@ std::uint64_t HashGameState() {
     hasher.Add(StageSelectPlay);
     hasher.Add(Player);
     hasher.Add(StageUnlocked);
+    HashEnemiesState(hasher);
+    HashIceState(hasher);
+    HashEffectsState(hasher);
+    HashSprayState(hasher);
     HashTerrainState(hasher);
     return hasher.Value();
 }

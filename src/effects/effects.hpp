@@ -133,3 +133,7 @@ void DrawEffectsFront();            // 13, 12, 10
 
 // Clears the pool, emitters, death bursts and the screen shake (tests, new game).
 void ResetEffectsState();
+
+// Adds the pool, emitters, death bursts, shake and boss link to a state hash.
+class StateHasher;
+void HashEffectsState(StateHasher& hasher);

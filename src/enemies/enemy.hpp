@@ -74,6 +74,12 @@ void CheckEnemyHits();
 void UpdateEnemies();
 void RefreshEnemyBoxes();
 void KillSpentEnemies();
+// Encases an enemy of kind LargeIce (large block) or SmallIce (small block
+// that remembers it) in a new ice block: Held in ice; with countChain the
+// freeze feeds the heroine's freeze chain.
+void FreezeEnemy(int32_t slot, bool countChain);
+// Hit points down by damage, then stunned (Held) for 60 frames.
+void StunEnemy(Enemy& enemy, int32_t damage);
 // Draws every enemy in slot order (frame composition).
 void DrawEnemies();
 
@@ -89,3 +95,6 @@ int32_t FindEnemyTouchingBox(double left, double top, double right, double botto
 void ClearEnemies();
 // Enemies, placements and shot groups back to their area-start state.
 void ResetEnemiesState();
+// Adds enemies, placements and busy shot groups to the state hash.
+class StateHasher;
+void HashEnemiesState(StateHasher& hasher);

@@ -27,8 +27,6 @@ extern std::array<EnemyPlacement, kPlacementSlots> EnemyPlacements;
 
 // Sets every entry to the empty marker.
 void ClearEnemyPlacements();
-// True for an entry the file left unfilled (its slot is not set).
-bool PlacementIsEmpty(const EnemyPlacement& placement);
 // Reads "dat/enemy/e-st<StageIndex>-<AreaIndex>.str" into the table (which
 // the caller has set to the empty marker). A missing file logs
 // "enemy read error\n" and leaves the table empty.

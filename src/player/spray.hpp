@@ -25,3 +25,7 @@ void CountFreeze(double x, double y);
 
 // Spray idle (tests, new game).
 void ResetSprayState();
+
+// Adds the spray state to a state hash.
+class StateHasher;
+void HashSprayState(StateHasher& hasher);

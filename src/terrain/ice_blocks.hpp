@@ -59,3 +59,6 @@ void SmallIceBehaviour(BlockCell& block);
 // Clears every slot to zeros (area starts, tests).
 void ClearIceBlocks();
 void ResetIceState();
+// Adds the live part of the table to the state hash.
+class StateHasher;
+void HashIceState(StateHasher& hasher);

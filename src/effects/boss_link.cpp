@@ -1,0 +1,3 @@
+#include "effects/boss_link.hpp"
+
+EffectBossLinkRecord EffectBossLink{};

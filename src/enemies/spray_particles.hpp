@@ -1,0 +1,12 @@
+// The freeze spray particles of the effect pool, gathered once per pass so
+// that hit tests look only at them and not at the whole pool.
+#pragma once
+
+#include <cstdint>
+
+// Records, in pool order, the slots that hold a live spray particle now.
+// Valid for a pass in which no new spray particle is spawned.
+void GatherSprayParticles();
+// The first gathered slot (pool order) still holding a live spray particle
+// whose box overlaps the box strictly, or -1.
+int32_t FirstSprayParticleOverlapping(double left, double top, double right, double bottom);
