@@ -254,6 +254,7 @@ TEST_F(MovementTest, IceAndCartWallsStopHerDead) {
         // The obstacle's left side is at x 480, her circles reach it from x 455.
         if (c.ice) {
             IceBlocks[0] = LargeIceAt(520, kGround - 40);
+            IceBlocksEnd = 1;
         } else {
             Carts[0] = CartAt(560, kGround - 40);
         }
