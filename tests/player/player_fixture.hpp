@@ -26,8 +26,10 @@ protected:
 
     // Writes the rows as a map file (no line end after the last row) and loads it.
     void LoadMap(const std::string& name, std::initializer_list<const char*> rows) {
+        // One folder per test: CTest runs the tests of this program side by side.
         const std::filesystem::path dir =
-            std::filesystem::path(FROSTLINE_BUILD_DIR) / "test-maps";
+            std::filesystem::path(FROSTLINE_BUILD_DIR) / "test-maps" /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(dir);
         const std::filesystem::path path = dir / (name + ".map");
         {

@@ -25,7 +25,9 @@ class StageFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::SetHeadless({true, ""});
-        dataDir = fs::path(FROSTLINE_BUILD_DIR) / "test-data-stage";
+        // One folder per test: CTest runs the tests of this program side by side.
+        dataDir = fs::path(FROSTLINE_BUILD_DIR) / "test-data" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dataDir);
         fs::create_directories(dataDir / "blockmat");
         fs::create_directories(dataDir / "list");
