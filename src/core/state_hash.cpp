@@ -8,6 +8,7 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
@@ -44,6 +45,7 @@ std::uint64_t HashGameState() {
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
     hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
+    hasher.Add(StageUnlocked);
     HashEnemiesState(hasher);
     HashIceState(hasher);
     HashEffectsState(hasher);
