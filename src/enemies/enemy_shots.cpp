@@ -185,6 +185,14 @@ void DrawEnemyShots() {
 }
 
 void ClearEnemyShotGroups() {
-    std::memset(static_cast<void*>(EnemyShotGroups.data()), 0, sizeof(EnemyShotGroups));
+    // Shots from shotsEnd on are never live, so clearing up to it leaves every
+    // group as good as zeroed without touching the whole 50 MB table.
+    for (EnemyShotGroup& group : EnemyShotGroups) {
+        if (group.shotsEnd > 0) {
+            std::memset(static_cast<void*>(group.shots.data()), 0, sizeof(EnemyShot) * group.shotsEnd);
+        }
+        group.state = group.patternKind = group.frame = group.ownerEnemy = 0;
+        group.liveShots = group.shotsEnd = 0;
+    }
     EnemyShotGroupsBusy = 0;
 }
