@@ -100,15 +100,21 @@ double FlamePhase(const Effect& e) {
     }
 }
 
-// The rule of e's kind; false when the kind has none.
-bool ApplyKindRule(Effect& e, SprayCarry& carry) {
-    const int32_t kind = e.kind;
-    if (kind == 9 || kind == 11 || (kind >= 14 && kind <= 16) || kind == 19 || kind == 26 ||
-        kind == 31 || kind == 32 || kind < 0 || kind >= kEffectKinds) {
-        return false;
-    }
-    const int32_t age = ++e.age;
+// Kinds 9, 11, 14..16, 19, 26, 31 and 32 are never spawned and have no rule.
+bool HasKindRule(int32_t kind) {
     switch (kind) {
+        case 9: case 11: case 14: case 15: case 16: case 19: case 26: case 31: case 32:
+            return false;
+        default:
+            return kind >= 0 && kind < kEffectKinds;
+    }
+}
+
+// The rule of e's kind; false when the kind has none (the effect is then not aged).
+bool ApplyKindRule(Effect& e, SprayCarry& carry) {
+    if (!HasKindRule(e.kind)) return false;
+    const int32_t age = ++e.age;
+    switch (e.kind) {
         case EffectDeathFlash:
             if (age >= 1 && age <= 9) e.scale += 0.08;
             if (age > 15) e.alpha -= 13;

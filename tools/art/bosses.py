@@ -1,0 +1,262 @@
+"""The six bosses: pose sets (80 x 80 cells, the stage-5 giant in 220 x 320
+cells, all facing left and played from the last cell to the first), bullets,
+companions, title cards and status-display portraits."""
+import math
+
+import heroine as rig
+from characters import CAST, character_head, look
+from registry import draws
+from svg import OUTLINE, circle, ellipse, f, group, path, polygon, rect, sheet, star_points, text
+
+LOOKS = {name: look(c) for name, c in CAST.items()}
+
+
+def staff(orb):
+    def held(hand, angle, pose):
+        return group([path("M0,-26 L0,14", stroke=OUTLINE, stroke_width=4.5, stroke_linecap="round"),
+                      path("M0,-26 L0,14", stroke="#8a5a30", stroke_width=2.5, stroke_linecap="round"),
+                      circle(0, -28, 4.5, fill=orb, stroke=OUTLINE, stroke_width=1),
+                      circle(-1.2, -29.2, 1.4, fill="#ffffff")],
+                     transform=f"translate({f(hand[0])},{f(hand[1])}) rotate({f(-angle)})")
+    return held
+
+
+def sword(hand, angle, pose):
+    return group([path("M0,0 L-30,0", stroke=OUTLINE, stroke_width=5, stroke_linecap="round"),
+                  path("M-4,0 L-30,0", stroke="#e8f6ff", stroke_width=3, stroke_linecap="round"),
+                  path("M-6,-1 L-28,-1", stroke="#ffffff", stroke_width=1),
+                  path("M-3,-4 L-3,4", stroke="#ffd24a", stroke_width=3, stroke_linecap="round"),
+                  path("M0,0 L5,0", stroke="#3a4a6a", stroke_width=3, stroke_linecap="round")],
+                 transform=f"translate({f(hand[0])},{f(hand[1])}) rotate({f(-angle)})")
+
+
+def pickaxe(hand, angle, pose):
+    return group([path("M0,8 L0,-22", stroke=OUTLINE, stroke_width=4.5, stroke_linecap="round"),
+                  path("M0,8 L0,-22", stroke="#8a5a30", stroke_width=2.5, stroke_linecap="round"),
+                  path("M-14,-18 Q0,-28 14,-18 Q0,-24 -14,-18 Z", fill="#c9d6e6", stroke=OUTLINE,
+                       stroke_width=1.4)],
+                 transform=f"translate({f(hand[0])},{f(hand[1])}) rotate({f(-angle)})")
+
+
+def nothing(hand, angle, pose):
+    return ""
+
+
+def boss_sheet(name, make):
+    lk = LOOKS[name]
+
+    def draw(canvas, entry):
+        n = entry.count
+        sheet(canvas, entry, lambda i, c, w, h: rig.figure(make((n - 1 - i) / n), lk))
+    return draw
+
+
+def hover(t, **kw):
+    return rig.stand_pose(t, bob=-4 + 2.5 * math.sin(2 * math.pi * t), front_leg=(10, 20), back_leg=(-5, 25), **kw)
+
+
+def fly(t, **kw):
+    s = math.sin(2 * math.pi * t)
+    return rig.Pose(bob=-6 + 1.5 * s, lean=22, front_leg=(-20, 30), back_leg=(-40, 40), front_arm=(60, 20),
+                    back_arm=(-60, 10), flare=4 + s, sway=s, **kw)
+
+
+def hop(t, **kw):
+    h = -10 * math.sin(math.pi * t)
+    return rig.air_pose(t, bob=h, front_leg=(30, 60), back_leg=(-10, 40), **kw)
+
+
+def slash(t, **kw):
+    return rig.stand_pose(0, lean=10, front_arm=(160 - 200 * t, 20), back_arm=(40, 30), front_leg=(30, 20),
+                          back_leg=(-25, 10), sprayer_angle=90 - 180 * t, held=sword, **kw)
+
+
+POSES = {
+    "img/stage1/p00.dat": ("vantoro", lambda t: hover(t, held=staff("#ffb040"), sprayer_angle=10,
+                                                        expression="smug")),
+    "img/stage1/p02.dat": ("vantoro", lambda t: fly(t, held=staff("#ffb040"), sprayer_angle=80,
+                                                      expression="normal")),
+    "img/stage1/p01.dat": ("vantoro", lambda t: hover(t, front_arm=(150, 0), back_arm=(-150, 0),
+                                                        held=staff("#ff6020"), sprayer_angle=170,
+                                                        expression="laugh")),
+    "img/stage2/n00.dat": ("pimsa", lambda t: rig.stand_pose(t, held=nothing, expression="smile")),
+    "img/stage2/n01.dat": ("pimsa", lambda t: rig.walk_pose(t, held=nothing, expression="normal")),
+    "img/stage2/n02.dat": ("pimsa", lambda t: hop(t, held=nothing, expression="laugh")),
+    "img/stage2/n03.dat": ("pimsa", lambda t: rig.stand_pose(t, front_arm=(140 + 20 * math.sin(2 * math.pi * t), 10),
+                                                               back_arm=(-140, 10), held=nothing,
+                                                               expression="angry")),
+    "img/stage2/n04.dat": ("pimsa", lambda t: rig.walk_pose(t, stride=34, lean=12, front_arm=(100, 0),
+                                                              held=nothing, expression="surprised")),
+    "img/stage2/n05.dat": ("pimsa", lambda t: rig.stand_pose(t, front_arm=(70, 60), back_arm=(60, 60),
+                                                               held=nothing, expression="laugh")),
+    "img/stage3/k00.dat": ("holvet", lambda t: rig.stand_pose(t, front_arm=(30, 40), held=sword, sprayer_angle=-60,
+                                                                expression="normal")),
+    "img/stage3/k01.dat": ("holvet", lambda t: rig.air_pose(t, held=sword, sprayer_angle=120, expression="angry")),
+    "img/stage3/k03.dat": ("holvet", lambda t: slash(t, expression="angry")),
+    "img/stage4/e00.dat": ("sedrun", lambda t: rig.stand_pose(t, front_arm=(20, 50), held=pickaxe, sprayer_angle=0,
+                                                                expression="smug")),
+    "img/stage4/e01.dat": ("sedrun", lambda t: rig.stand_pose(t, front_arm=(170 - 120 * t, 10),
+                                                                back_arm=(150 - 120 * t, 10), held=pickaxe,
+                                                                sprayer_angle=170 - 120 * t, expression="angry")),
+    "img/stage6/y00.dat": ("orlenz", lambda t: hover(t, held=staff("#d080ff"), sprayer_angle=10,
+                                                       expression="normal")),
+    "img/stage6/y01.dat": ("orlenz", lambda t: hover(t, front_arm=(95, 0), held=staff("#ffffff"),
+                                                       sprayer_angle=60, expression="angry")),
+    "img/stage6/y02.dat": ("orlenz", lambda t: hover(t, front_arm=(165, 0), back_arm=(-165, 0),
+                                                       held=staff("#ffffff"), sprayer_angle=175,
+                                                       expression="angry")),
+}
+
+for _path, (_name, _make) in POSES.items():
+    draws(_path)(boss_sheet(_name, _make))
+
+
+@draws("img/stage3/k02.dat")
+def holvet_dash(canvas, entry):
+    pose = rig.Pose(lean=35, bob=6, front_leg=(70, 60), back_leg=(-60, 10), front_arm=(-40, 10), back_arm=(-70, 0),
+                    held=sword, sprayer_angle=-150, flare=5, sway=3, lift=6, expression="angry")
+    canvas.add(*rig.figure(pose, LOOKS["holvet"]))
+
+
+# ----------------------------------------------------------------- the stage-5 giant
+GIANT = look(CAST["mirta"], head_scale=0.72)
+GIANT_SCALE = 3.7
+
+
+def giant(pose):
+    """The rig scaled so the feet stand 10 px above the cell's bottom (the boss centre is the cell centre)."""
+    s = GIANT_SCALE
+    return [group(rig.figure(pose, GIANT), transform=f"translate({f(110 - 40 * s)},{f(310 - 80 * s)}) scale({s})")]
+
+
+def giant_sheet(make):
+    def draw(canvas, entry):
+        n = entry.count
+        sheet(canvas, entry, lambda i, c, w, h: giant(make((n - 1 - i) / n)))
+    return draw
+
+
+draws("img/stage5/a00.dat")(giant_sheet(lambda t: rig.stand_pose(t, front_arm=(15, 20), back_arm=(-15, 20),
+                                                                   held=nothing, expression="normal")))
+draws("img/stage5/a01.dat")(giant_sheet(lambda t: rig.walk_pose(t, stride=22, front_arm=(25 * math.sin(2 * math.pi * t), 20),
+                                                                  held=nothing, expression="angry")))
+
+
+@draws("img/stage5/a02.dat")
+def giant_leap(canvas, entry):
+    canvas.add(*giant(rig.air_pose(0.25, front_arm=(160, 10), back_arm=(-160, 10), held=nothing,
+                                   expression="angry")))
+
+
+# ----------------------------------------------------------------- bullets and companions
+@draws("img/stage1/bb1.dat")
+def fireball(canvas, entry):
+    """A rolling fireball, head on the left (bullets are drawn turned by their angle minus pi)."""
+    g = canvas.radial("bb1", [(0, "#ffffff"), (0.25, "#fff0a0"), (0.6, "#ff8a2a", 0.9), (1, "#ff3a10", 0)],
+                      0.4, 0.5, 0.55)
+    canvas.add(path("M8,24 C8,10 22,6 30,10 C38,4 44,12 46,14 C40,16 44,22 47,24 C44,26 40,32 46,34 "
+                    "C44,36 38,44 30,38 C22,42 8,38 8,24 Z", fill=g),
+               circle(18, 24, 7, fill="#ffffff", opacity=0.9))
+
+
+@draws("img/bullet/i_shot.dat")
+def ice_shot(canvas, entry):
+    """A freezable frost orb: the spray turns it into a small ice block."""
+    g = canvas.radial("ishot", [(0, "#ffffff"), (0.35, "#dff8ff"), (0.7, "#6ac8ff", 0.8), (1, "#2a8cff", 0)])
+    canvas.add(circle(16, 16, 16, fill=g),
+               polygon(star_points(14, 16, 9, 3, 4, math.pi / 4), fill="#ffffff"),
+               path("M22,12 L31,16 L22,20", stroke="#bff4ff", stroke_width=2, fill="none", opacity=0.7))
+
+
+@draws("img/stage4/bb2.dat")
+def boulder(canvas, entry):
+    """A frozen boulder from the mine."""
+    canvas.add(polygon([(8, 24), (20, 6), (42, 4), (58, 18), (60, 42), (46, 60), (22, 60), (6, 44)], fill="#8b6b5a",
+                       stroke=OUTLINE, stroke_width=2, stroke_linejoin="round"),
+               polygon([(20, 6), (42, 4), (58, 18), (40, 20), (24, 18)], fill="#dff6ff", stroke=OUTLINE,
+                       stroke_width=1.2, opacity=0.9),
+               path("M18,34 L30,30 L36,44 M40,28 L50,36", stroke="#5e4538", stroke_width=2, fill="none"),
+               circle(44, 48, 3, fill="#5e4538"))
+
+
+@draws("img/stage6/bb2.dat")
+def thunder_orb(canvas, entry):
+    g = canvas.radial("bb2s6", [(0, "#ffffff"), (0.3, "#f0d8ff"), (0.7, "#b040ff", 0.8), (1, "#6010c0", 0)])
+    canvas.add(circle(20, 20, 20, fill=g),
+               path("M22,6 L14,20 L21,20 L16,34 L28,16 L21,16 Z", fill="#ffffff", opacity=0.95))
+
+
+@draws("img/stage2/nr00.dat")
+def snow_doll(canvas, entry):
+    """The stage-2 boss's companion: a floating snow doll with a pink bonnet."""
+    def cell(i, c, w, h):
+        t = (7 - i) / 8
+        bob = 3 * math.sin(2 * math.pi * t)
+        tilt = 8 * math.sin(2 * math.pi * t)
+        return [group([
+            ellipse(40, 76, 12, 2.5, fill="#000000", opacity=0.15),
+            circle(40, 54 + bob, 16, fill="#ffffff", stroke=OUTLINE, stroke_width=1.5),
+            circle(40, 32 + bob, 12, fill="#ffffff", stroke=OUTLINE, stroke_width=1.5),
+            path(f"M28,{f(28 + bob)} Q40,{f(12 + bob)} 52,{f(28 + bob)} Z", fill="#ff4a8a", stroke=OUTLINE,
+                 stroke_width=1.2),
+            circle(35, 32 + bob, 1.8, fill=OUTLINE), circle(44, 32 + bob, 1.8, fill=OUTLINE),
+            path(f"M37,{f(37 + bob)} Q40,{f(39 + bob)} 43,{f(37 + bob)}", stroke=OUTLINE, stroke_width=1.2,
+                 fill="none"),
+            path(f"M26,{f(44 + bob)} Q40,{f(50 + bob)} 54,{f(44 + bob)}", stroke="#ff4a8a", stroke_width=4,
+                 fill="none"),
+            circle(40, 54 + bob, 1.8, fill="#ff4a8a"), circle(40, 61 + bob, 1.8, fill="#ff4a8a"),
+            polygon(star_points(58, 20 + bob, 4, 1.5, 4, t * 3), fill="#fff2a0")],
+            transform=f"rotate({f(tilt)} 40 50)")]
+    sheet(canvas, entry, cell)
+
+
+@draws("img/stage3/kagami.dat")
+def mirror(canvas, entry):
+    """One of the mirrors at the arena's edges that send kicked ice back."""
+    g = canvas.linear("kagami", [(0, "#ffffff"), (0.4, "#bff4ff"), (1, "#6aa8e8")], 0, 0, 1, 1)
+    canvas.add(rect(20, 96, 8, 22, fill="#8a74cf", stroke=OUTLINE, stroke_width=1.2),
+               rect(8, 112, 32, 7, rx=3, fill="#8a74cf", stroke=OUTLINE, stroke_width=1.2),
+               ellipse(24, 50, 21, 47, fill="#dfe8ff", stroke=OUTLINE, stroke_width=2),
+               ellipse(24, 50, 16, 41, fill=g, stroke="#8a74cf", stroke_width=2),
+               path("M16,24 L30,18 M14,40 L32,30", stroke="#ffffff", stroke_width=3, stroke_linecap="round"),
+               polygon(star_points(24, 4, 5, 2, 4), fill="#ffd24a", stroke=OUTLINE, stroke_width=0.8))
+
+
+# ----------------------------------------------------------------- title cards and status portraits
+def title_card(name):
+    c = CAST[name]
+
+    def draw(canvas, entry):
+        g = canvas.linear(f"card{name}", [(0, c["coat"], 0), (0.15, c["coat"], 0.9), (0.85, c["coat_shade"], 0.9),
+                                           (1, c["coat_shade"], 0)], 0, 0, 1, 0)
+        canvas.add(rect(0, 14, 400, 72, fill=g),
+                   path("M20,16 L380,16 M20,84 L380,84", stroke="#ffffff", stroke_width=2),
+                   text(200, 40, c["title"], 18, fill="#ffffff", stroke=OUTLINE, stroke_width=4),
+                   text(200, 76, c["name"], 36, fill="#ffffff", stroke=OUTLINE, stroke_width=7, spacing=6))
+    return draw
+
+
+draws("img/stage1/vantoro_t.png")(title_card("vantoro"))
+draws("img/stage3/holvet_t.png")(title_card("holvet"))
+draws("img/stage5/mirta_t.png")(title_card("mirta"))
+
+
+def hud_portrait(name, expression, hurt):
+    """180 x 100 at (620, 390) in the boss area; the top 20 rows stay clear of the gauge."""
+    c = CAST[name]
+
+    def draw(canvas, entry):
+        g = canvas.linear(f"bp{name}{hurt}", [(0, "#c83a5a" if hurt else c["coat"]), (1, "#1a0d1a")])
+        canvas.add(rect(2, 22, 176, 74, rx=12, fill=g, stroke="#bfefff", stroke_width=2, opacity=0.95),
+                   circle(40, 59, 30, fill="#fff0f0" if hurt else "#dff4ff", stroke="#bfefff", stroke_width=2),
+                   group([character_head(c, expression)], transform="translate(42,64) scale(2.1)"),
+                   text(124, 58, c["name"], 18 if len(c["name"]) > 4 else 20, fill="#ffffff", stroke=OUTLINE,
+                        stroke_width=5),
+                   text(124, 82, "ボス", 13, fill="#ffd0d8" if hurt else "#bfefff"))
+    return draw
+
+
+for _folder, _name in [("vantora", "vantoro"), ("pimsova", "pimsa"), ("holvet", "holvet"), ("sedrun", "sedrun"),
+                       ("mirtas", "mirta"), ("orlenz", "orlenz")]:
+    draws(f"img/inter_face/boss/{_folder}/normal.dat")(hud_portrait(_name, "smug", False))
+    draws(f"img/inter_face/boss/{_folder}/damage.dat")(hud_portrait(_name, "hurt", True))

@@ -1,0 +1,371 @@
+"""Stage backgrounds (1100 x 600, tiling horizontally), the block sets of the six
+stages (one template, a palette per stage), ice blocks, water, rails, the cart
+and the balloon."""
+import math
+
+from registry import draws
+from svg import OUTLINE, Rng, circle, ellipse, f, group, path, polygon, rect, snow_crystal, text
+
+W, H = 1100, 600
+
+# Per stage: sky gradient, far and near ridge colours, ground material, accent.
+THEMES = {
+    1: dict(name="snowfield", sky=["#4aa3ef", "#9fd6ff", "#e9f7ff"], far="#b9d9f2", near="#e6f4ff",
+            body="#7d9cc4", dark="#55729c", light="#a8c4e6", snow="#ffffff", accent="#2f6fd6", deco="pine"),
+    2: dict(name="forest", sky=["#3a7fc2", "#8cc8e8", "#d8f0f0"], far="#8fb8c8", near="#c9e4e6",
+            body="#7a8f6c", dark="#4f6447", light="#a7bb94", snow="#f4fbff", accent="#3c9a78", deco="birch"),
+    3: dict(name="cavern", sky=["#06132e", "#153b73", "#2d6aa8"], far="#1b4a85", near="#2a66a3",
+            body="#3e6fb0", dark="#23477e", light="#7fb2ea", snow="#c8f0ff", accent="#7fe8ff", deco="crystal"),
+    4: dict(name="mine", sky=["#5b4a9e", "#e58fb0", "#ffd6a8"], far="#8f7fb8", near="#d8c6e0",
+            body="#8b6b5a", dark="#5e4538", light="#b8927a", snow="#fff6f0", accent="#e0913a", deco="pine"),
+    5: dict(name="aurora", sky=["#020818", "#0b2350", "#1f4c7e"], far="#13315c", near="#2b5784",
+            body="#4a5f8a", dark="#2c3a5c", light="#7d93bf", snow="#e8f4ff", accent="#6dffc4", deco="pine"),
+    6: dict(name="palace", sky=["#2a1858", "#6a4cb0", "#c7b6ff"], far="#8a74cf", near="#b9a8ee",
+            body="#9fb8ff", dark="#6a7fd0", light="#dfe8ff", snow="#ffffff", accent="#b88cff", deco="pillar"),
+}
+
+
+def ridge(base, waves, step=10):
+    """Closed path of a ridge over 0..W whose height repeats every W pixels."""
+    pts_ = []
+    for x in range(0, W + step, step):
+        y = base + sum(a * math.sin(2 * math.pi * k * x / W + ph) for k, a, ph in waves)
+        pts_.append(f"{x},{f(y)}")
+    return "M0,600 L" + " L".join(pts_) + f" L{W},600 Z"
+
+
+def ridge_y(x, base, waves):
+    return base + sum(a * math.sin(2 * math.pi * k * x / W + ph) for k, a, ph in waves)
+
+
+def tiled(elements_at, xs):
+    """Places an element at each x, and again one width away when it crosses an edge."""
+    out = []
+    for x in xs:
+        for shift in (-W, 0, W):
+            if -120 < x + shift < W + 120:
+                out.append(elements_at(x + shift))
+    return out
+
+
+def pine(x, y, h, colour, snow):
+    w = h * 0.45
+    tiers = []
+    for i in range(3):
+        top = y - h + i * h * 0.25
+        bot = top + h * 0.45
+        ww = w * (0.55 + 0.25 * i)
+        tiers.append(polygon([(x, top), (x - ww, bot), (x + ww, bot)], fill=colour))
+        tiers.append(path(f"M{f(x)},{f(top)} L{f(x - ww * 0.6)},{f(top + h * 0.27)} Q{f(x)},{f(top + h * 0.2)} "
+                          f"{f(x + ww * 0.6)},{f(top + h * 0.27)} Z", fill=snow))
+    return group([path(f"M{f(x)},{f(y)} L{f(x)},{f(y - h * 0.2)}", stroke="#4d3a2e", stroke_width=max(2, h * 0.06))]
+                 + tiers)
+
+
+def birch(x, y, h, colour, snow):
+    return group([
+        rect(x - h * 0.03, y - h, h * 0.06, h, fill="#f2f2ea"),
+        path(f"M{f(x - h * 0.03)},{f(y - h * 0.6)} l{f(h * 0.04)},0 M{f(x)},{f(y - h * 0.35)} l{f(h * 0.03)},0",
+             stroke="#3a3a3a", stroke_width=2),
+        ellipse(x, y - h * 0.85, h * 0.22, h * 0.3, fill=colour, opacity=0.9),
+        ellipse(x - h * 0.05, y - h * 1.02, h * 0.14, h * 0.08, fill=snow),
+    ])
+
+
+def crystal(x, y, h, colour, snow):
+    return group([
+        polygon([(x - h * 0.12, y), (x - h * 0.1, y - h * 0.7), (x, y - h), (x + h * 0.1, y - h * 0.7),
+                 (x + h * 0.12, y)], fill=colour, opacity=0.9),
+        polygon([(x, y - h), (x + h * 0.1, y - h * 0.7), (x + h * 0.12, y), (x + h * 0.02, y)],
+                fill="#000000", opacity=0.15),
+        path(f"M{f(x - h * 0.05)},{f(y - h * 0.65)} L{f(x - h * 0.04)},{f(y - h * 0.15)}", stroke=snow,
+             stroke_width=max(1.5, h * 0.03), opacity=0.8),
+    ])
+
+
+def pillar(x, y, h, colour, snow):
+    w = 38
+    return group([
+        rect(x - w / 2, y - h, w, h, fill=colour),
+        rect(x - w / 2 - 6, y - h - 10, w + 12, 12, fill=snow, opacity=0.9),
+        rect(x - w / 2 - 6, y - 12, w + 12, 12, fill=snow, opacity=0.8),
+        rect(x - w / 2 + 6, y - h, 6, h, fill="#ffffff", opacity=0.35),
+    ])
+
+
+DECOS = {"pine": pine, "birch": birch, "crystal": crystal, "pillar": pillar}
+
+
+def background(n):
+    th = THEMES[n]
+
+    def draw(canvas, entry):
+        rng = Rng(n * 101)
+        sky = canvas.linear(f"sky{n}", [(0, th["sky"][0]), (0.6, th["sky"][1]), (1, th["sky"][2])])
+        canvas.add(rect(0, 0, W, H, fill=sky))
+        if n in (3, 5, 6):
+            for i in range(90):  # stars or glints; x in 0..W so the tile seams show nothing
+                x, y = rng.uniform(0, W), rng.uniform(0, 330)
+                canvas.add(circle(x, y, rng.uniform(0.6, 1.8), fill="#ffffff", opacity=f(rng.uniform(0.3, 0.9))))
+        if n == 5:
+            aurora = canvas.linear("aurora", [(0, "#6dffc4", 0), (0.5, "#6dffc4", 0.55), (1, "#6d8cff", 0)])
+            for k, (amp, base, ph) in enumerate(((40, 120, 0.0), (30, 170, 1.7))):
+                d = "M0," + f(base) + "".join(
+                    f" L{x},{f(ridge_y(x, base, [(2, amp, ph), (5, amp / 3, ph * 2)]))}" for x in range(0, W + 10, 10))
+                canvas.add(path(d, stroke=aurora, stroke_width=70 - 20 * k, fill="none", opacity=0.8))
+        if n in (1, 2, 4):
+            sun_x = {1: 820, 2: 260, 4: 560}[n]
+            glow = canvas.radial(f"sun{n}", [(0, "#ffffff"), (0.25, "#fff6d8", 0.9), (1, "#fff6d8", 0)])
+            canvas.add(circle(sun_x, 120, 110, fill=glow))
+            for cx, cy, s in ((150, 90, 1.0), (480, 60, 0.8), (900, 150, 1.2)):
+                canvas.add(group([ellipse(cx, cy, 70 * s, 18 * s, fill="#ffffff", opacity=0.8),
+                                  ellipse(cx - 30 * s, cy - 12 * s, 40 * s, 18 * s, fill="#ffffff", opacity=0.8),
+                                  ellipse(cx + 25 * s, cy - 8 * s, 36 * s, 16 * s, fill="#ffffff", opacity=0.8)]))
+        if n == 3:
+            for x in range(0, W, 55):  # stalactites hanging from the cave roof
+                h = 40 + 50 * (0.5 + 0.5 * math.sin(x * 0.05)) + rng.uniform(0, 30)
+                canvas.add(polygon([(x, 0), (x + 30, 0), (x + 15, h)], fill="#0a1f45"))
+        far = [(2, 40, 0.3), (3, 25, 1.1), (7, 12, 2.0)]
+        canvas.add(path(ridge(330, far), fill=th["far"]))
+        canvas.add(path(ridge(330, [(k, a * 0.6, p) for k, a, p in far]).replace("M0,600", "M0,600", 1),
+                        fill="#ffffff", opacity=0.12))
+        mid = [(1, 20, 0.7), (4, 18, 0.2), (9, 6, 1.3)]
+        deco = DECOS[th["deco"]]
+        xs = [i * (W / 11) + rng.uniform(-25, 25) for i in range(11)]
+        for x in xs:
+            canvas.add(*tiled(lambda xx, h=rng.uniform(70, 120): deco(xx, ridge_y(xx % W, 430, mid) + 6, h,
+                                                                      th["dark"], th["snow"]), [x]))
+        canvas.add(path(ridge(430, mid), fill=th["near"]))
+        near = [(2, 14, 2.5), (5, 10, 0.4), (11, 4, 1.0)]
+        canvas.add(path(ridge(520, near), fill="#ffffff" if n not in (3, 5) else th["light"], opacity=0.9))
+        xs2 = [i * (W / 7) + rng.uniform(-30, 30) for i in range(7)]
+        for x in xs2:
+            canvas.add(*tiled(lambda xx, h=rng.uniform(110, 160): deco(xx, ridge_y(xx % W, 520, near) + 8, h,
+                                                                       th["body"], th["snow"]), [x]))
+        for i in range(120):  # falling snow, drawn on the tile only
+            x, y = rng.uniform(4, W - 4), rng.uniform(4, H - 4)
+            canvas.add(circle(x, y, rng.uniform(1, 2.6), fill="#ffffff", opacity=f(rng.uniform(0.4, 0.95))))
+    return draw
+
+
+# ----------------------------------------------------------------- blocks
+
+def snow_cap(th, y, x0=0, x1=80, depth=10):
+    """A rounded snow cover whose top lies at y, with drips."""
+    return path(f"M{x0},{y + 3} Q{x0},{y} {x0 + 6},{y} L{x1 - 6},{y} Q{x1},{y} {x1},{y + 3} L{x1},{y + depth - 2} "
+                f"Q{x1 - 10},{y + depth + 3} {x1 - 20},{y + depth - 1} Q{(x0 + x1) / 2},{y + depth + 5} "
+                f"{x0 + 18},{y + depth} Q{x0 + 8},{y + depth + 4} {x0},{y + depth - 1} Z",
+                fill=th["snow"], stroke=OUTLINE, stroke_width=1.2, stroke_linejoin="round")
+
+
+def brick_body(th, top, bottom=80):
+    """Stone bricks of the stage's colour from top to bottom."""
+    parts = [rect(0.6, top, 78.8, bottom - top - 0.6, fill=th["body"], stroke=OUTLINE, stroke_width=1.2)]
+    rows = max(1, round((bottom - top) / 20))
+    rh = (bottom - top) / rows
+    for r in range(rows):
+        y = top + r * rh
+        if r:
+            parts.append(path(f"M1,{f(y)} L79,{f(y)}", stroke=th["dark"], stroke_width=1.5))
+        off = 20 if r % 2 else 40
+        parts.append(path(f"M{off},{f(y)} L{off},{f(y + rh)}", stroke=th["dark"], stroke_width=1.5))
+        parts.append(path(f"M3,{f(y + 3)} L{off - 3},{f(y + 3)}", stroke=th["light"], stroke_width=1.5, opacity=0.8))
+    return parts
+
+
+def icicles(th, y, xs):
+    return [polygon([(x - 4, y), (x + 4, y), (x, y + 9 + (x * 7) % 6)], fill="#dff6ff", stroke="#7fc0e8",
+                    stroke_width=0.8) for x in xs]
+
+
+def arrow(cx, cy, angle, colour, size=16):
+    pts_ = [(-size, -5), (2, -5), (2, -11), (size, 0), (2, 11), (2, 5), (-size, 5)]
+    a = math.radians(angle)
+    rot = [(cx + x * math.cos(a) - y * math.sin(a), cy + x * math.sin(a) + y * math.cos(a)) for x, y in pts_]
+    return polygon(rot, fill=colour, stroke=OUTLINE, stroke_width=1.3, stroke_linejoin="round")
+
+
+def launcher(th, angle):
+    """Spring pad whose low box spans y 10..40, with an arrow showing where it throws."""
+    return [rect(4, 26, 72, 14, rx=3, fill=th["dark"], stroke=OUTLINE, stroke_width=1.2),
+            path("M10,26 L18,18 L26,26 L34,18 L42,26 L50,18 L58,26 L66,18 L72,24", stroke="#c0c8d8", stroke_width=3,
+                 fill="none", stroke_linejoin="round"),
+            rect(2, 10, 76, 9, rx=3, fill="#ffcf3f", stroke=OUTLINE, stroke_width=1.2),
+            rect(6, 12, 68, 2.5, fill="#fff2b0"),
+            arrow(40, 60, angle, "#ffcf3f", 14)]
+
+
+def sign(th, angle):
+    """A wooden signpost with an arrow."""
+    return [rect(37, 40, 6, 40, fill="#7a5637", stroke=OUTLINE, stroke_width=1),
+            rect(12, 14, 56, 32, rx=4, fill="#b07f50", stroke=OUTLINE, stroke_width=1.3),
+            path("M14,16 L66,16", stroke="#d9a877", stroke_width=2),
+            path("M12,18 Q40,8 68,18 L68,14 Q40,4 12,14 Z", fill=th["snow"], stroke=OUTLINE, stroke_width=1),
+            arrow(40, 31, angle, "#ffffff", 14)]
+
+
+def block_set(n):
+    th = THEMES[n]
+    drawers = {
+        "b1": lambda: brick_body(th, 10) + [snow_cap(th, 10)],
+        "b2": lambda: brick_body(th, 0) + [snow_cap(th, 0, depth=8)],
+        "b3": lambda: [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
+                       path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)]
+        + icicles(th, 28, [12, 30, 52, 68]),
+        "sb0": lambda: launcher(th, -90),
+        "sb1": lambda: launcher(th, -45),
+        "goal": lambda: goal_pad(th),
+        "ib02": lambda: breakable_ice(),
+        "y1": lambda: [ellipse(40, 66, 34, 16, fill=th["dark"], stroke=OUTLINE, stroke_width=1.2),
+                       ellipse(26, 60, 16, 12, fill=th["body"]), ellipse(52, 58, 18, 13, fill=th["body"]),
+                       path("M8,62 Q20,46 40,52 Q60,44 74,60 Q60,54 40,58 Q20,52 8,62 Z", fill=th["snow"])],
+        "y2": lambda: sign(th, 0),
+        "y3": lambda: sign(th, 180),
+        "y4": lambda: sign(th, 90),
+        "y5": lambda: [pine(40, 80, 80, th["dark"], th["snow"])],
+    }
+    for name, fn in drawers.items():
+        if n == 2 and name == "y5":
+            continue
+        draws(f"img/stage{n}/{name}.dat")(lambda canvas, entry, fn=fn: canvas.add(*fn()))
+
+
+def goal_pad(th):
+    """The goal: a glowing launch pad under a banner; it throws the heroine up out of the area."""
+    return [path("M40,0 L40,22", stroke="#e8eef8", stroke_width=3),
+            path("M40,0 L68,6 L40,14 Z", fill="#ff5a7a", stroke=OUTLINE, stroke_width=1),
+            text(53, 11, "ゴール", 7, fill="#ffffff"),
+            ellipse(40, 30, 34, 10, fill="#bff4ff", opacity=0.55),
+            rect(4, 22, 72, 18, rx=4, fill="#ffd84a", stroke=OUTLINE, stroke_width=1.3),
+            path("M16,31 L40,24 L64,31", stroke="#ff8a3a", stroke_width=3, fill="none"),
+            polygon([(40, 44), (46, 56), (40, 68), (34, 56)], fill="#bff4ff", opacity=0.8)]
+
+
+def breakable_ice():
+    return [rect(1, 10, 78, 70, rx=3, fill="#bfeaff", stroke="#3a78b8", stroke_width=1.6, opacity=0.92),
+            path("M6,16 L74,16 M6,16 L6,74", stroke="#ffffff", stroke_width=3, opacity=0.8),
+            path("M24,10 L32,34 L22,48 L34,64 M32,34 L52,40 L58,60 M52,40 L66,28", stroke="#5aa0d8",
+                 stroke_width=1.6, fill="none", stroke_linejoin="round"),
+            path("M58,66 L72,66 L72,52", stroke="#8ecff5", stroke_width=2, fill="none")]
+
+
+for _n in THEMES:
+    draws(f"img/stage{_n}/stage{_n}.dat")(background(_n))
+    block_set(_n)
+
+
+def ice_cube(canvas, size, key):
+    g = canvas.linear(f"ice{key}", [(0, "#f0fcff"), (0.45, "#9fe3ff"), (1, "#4aa8e8")], 0, 0, 1, 1)
+    s = size
+    inset = s * 0.12
+    return [rect(1, 1, s - 2, s - 2, rx=s * 0.08, fill=g, stroke="#2d6fb0", stroke_width=max(1.2, s / 40),
+                 opacity=0.93),
+            path(f"M{f(inset)},{f(s - inset)} L{f(inset)},{f(inset)} L{f(s - inset)},{f(inset)}", stroke="#ffffff",
+                 stroke_width=s / 16, fill="none", stroke_linecap="round", opacity=0.9),
+            polygon([(s * 0.55, s * 0.2), (s * 0.8, s * 0.2), (s * 0.35, s * 0.8), (s * 0.2, s * 0.8)],
+                    fill="#ffffff", opacity=0.35),
+            path(f"M{f(s * 0.7)},{f(s * 0.55)} L{f(s * 0.82)},{f(s * 0.68)} L{f(s * 0.78)},{f(s * 0.84)}",
+                 stroke="#2d6fb0", stroke_width=max(1, s / 50), fill="none", opacity=0.6)]
+
+
+@draws("img/stage1/ice.dat")
+def large_ice(canvas, entry):
+    canvas.add(*ice_cube(canvas, 80, "large"))
+
+
+@draws("img/eff/ib.dat")
+def small_ice(canvas, entry):
+    canvas.add(*ice_cube(canvas, 40, "small"))
+
+
+def water_frame(k):
+    def draw(canvas, entry):
+        body = canvas.linear("water", [(0, "#7fd8ff", 0.75), (1, "#1f5fb0", 0.8)])
+        phase = k * math.pi / 2
+        top = [(x, 10 + 3 * math.sin(2 * math.pi * x / 80 + phase) + 1.5 * math.sin(2 * math.pi * x / 160 - phase))
+               for x in range(0, 321, 8)]
+        d = "M0,80 L" + " L".join(f"{x},{f(y)}" for x, y in top) + " L320,80 Z"
+        crest = "M" + " L".join(f"{x},{f(y)}" for x, y in top)
+        canvas.add(path(d, fill=body), path(crest, stroke="#ffffff", stroke_width=3, fill="none", opacity=0.9))
+        for i in range(8):
+            x = (i * 40 + k * 10) % 320
+            canvas.add(ellipse(x + 12, 34 + (i % 3) * 14, 10, 1.6, fill="#ffffff", opacity=0.45))
+    return draw
+
+
+for _k in range(4):
+    draws(f"img/water/water{_k}.dat")(water_frame(_k))
+
+
+# ----------------------------------------------------------------- stage 4 rails, cart; balloon
+
+RAIL = "#6b7a8c"
+
+
+def rail_line(x0, y0, x1, y1):
+    """Wooden ties under a steel rail from (x0, y0) to (x1, y1) (the rail's running surface)."""
+    parts = []
+    for t in (0.15, 0.5, 0.85):
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        parts.append(rect(x - 4, y + 2, 8, 14, fill="#7a5637", stroke=OUTLINE, stroke_width=1))
+    parts.append(path(f"M{x0},{y0 + 2} L{x1},{y1 + 2}", stroke=OUTLINE, stroke_width=7, stroke_linecap="butt"))
+    parts.append(path(f"M{x0},{y0 + 2} L{x1},{y1 + 2}", stroke="#c9d3de", stroke_width=4.5))
+    return parts
+
+
+def rock_fill(th, poly):
+    return [polygon(poly, fill=th["body"], stroke=OUTLINE, stroke_width=1),
+            circle(24, 52, 5, fill=th["dark"], opacity=0.6), circle(56, 66, 4, fill=th["dark"], opacity=0.6)]
+
+
+def register_rails():
+    th = THEMES[4]
+    rails = {
+        "rail04": lambda: rail_line(0, 10, 80, 10),
+        "rail05": lambda: rock_fill(th, [(0, 0), (80, 0), (80, 80), (0, 80)]),
+        "rail06": lambda: rock_fill(th, [(0, 14), (80, 54), (80, 80), (0, 80)]) + rail_line(0, 10, 80, 50),
+        "rail07": lambda: rock_fill(th, [(0, 54), (80, 80), (0, 80)]) + rail_line(0, 50, 80, 90),
+        "rail08": lambda: rock_fill(th, [(0, 80), (80, 14), (80, 80)]) + rail_line(0, 90, 80, 10),
+        "rail09": lambda: rock_fill(th, [(0, 0), (80, 0), (80, 80), (0, 80)]) + [
+            path("M0,0 L80,0", stroke=th["snow"], stroke_width=6)],
+    }
+    for name, fn in rails.items():
+        draws(f"img/stage4/{name}.dat")(lambda canvas, entry, fn=fn: canvas.add(*fn()))
+
+
+register_rails()
+
+
+@draws("img/stage4/b4.dat")
+def damaging_block(canvas, entry):
+    """Spiked ice: hurts the heroine's feet."""
+    th = THEMES[4]
+    spikes = [(x, 10 + (0 if i % 2 else 22)) for i, x in enumerate(range(0, 81, 10))]
+    canvas.add(*brick_body(th, 30),
+               polygon([(0, 30)] + spikes + [(80, 30)], fill="#dff6ff", stroke="#3a78b8", stroke_width=1.3),
+               path("M10,28 L14,16 M50,28 L54,16", stroke="#ffffff", stroke_width=1.5))
+
+
+@draws("img/stage4/s1.dat")
+def cart(canvas, entry):
+    """A mine sled; its deck (y 60) is the cart's standing surface 20 px below its centre."""
+    canvas.add(path("M6,60 L154,60 L146,74 L14,74 Z", fill="#b0643a", stroke=OUTLINE, stroke_width=1.5),
+               rect(8, 56, 144, 6, rx=2, fill="#e0913a", stroke=OUTLINE, stroke_width=1.2),
+               path("M24,66 L136,66", stroke="#7a3f22", stroke_width=2),
+               path("M2,78 L150,78 Q160,78 158,70", stroke=OUTLINE, stroke_width=5, fill="none",
+                    stroke_linecap="round"),
+               path("M2,78 L150,78 Q160,78 158,70", stroke="#dfe6ef", stroke_width=3, fill="none",
+                    stroke_linecap="round"),
+               circle(30, 66, 2.5, fill="#ffd24a"), circle(130, 66, 2.5, fill="#ffd24a"))
+
+
+@draws("img/stage3/sb2.dat")
+def balloon(canvas, entry):
+    """A plank riding on a round balloon; the plank's top (y 10) is where she stands."""
+    body = canvas.radial("balloon", [(0, "#ffb8d0"), (0.6, "#ff5a8a"), (1, "#c8285a")], 0.4, 0.35, 0.65)
+    canvas.add(path("M40,22 L34,30 M40,22 L46,30", stroke="#5e4538", stroke_width=1.5),
+               ellipse(40, 52, 27, 25, fill=body, stroke=OUTLINE, stroke_width=1.5),
+               ellipse(31, 42, 7, 9, fill="#ffffff", opacity=0.5),
+               polygon([(37, 77), (43, 77), (40, 80)], fill="#c8285a"),
+               rect(4, 10, 72, 10, rx=3, fill="#c89058", stroke=OUTLINE, stroke_width=1.3),
+               path("M6,13 L74,13", stroke="#f0c48a", stroke_width=1.5))
