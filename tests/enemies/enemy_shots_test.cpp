@@ -83,6 +83,10 @@ TEST_F(EnemyShots, SpiralSkipsShotsThatFindNoSlot) {
         g.shots[i] = EnemyShot{1, 0, 100000, 0, 0, 600, 300, 592, 292, 608, 308, 16, 16};
     }
     g.liveShots = kEnemyShotsPerGroup - 3;
+    g.boundsLeft = 592;
+    g.boundsTop = 292;
+    g.boundsRight = 608;
+    g.boundsBottom = 308;
     g.shotsEnd = kEnemyShotsPerGroup;
     for (int frame = 0; frame < 10; ++frame) UpdateEnemyShotGroups();
     EXPECT_EQ(LiveShots(g), kEnemyShotsPerGroup);

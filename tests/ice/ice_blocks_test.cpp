@@ -277,6 +277,10 @@ TEST_F(IceBlocksTest, LargeBlockFreezesWalkersWithoutChainAndStopsShots) {
     shot.right = 668;
     shot.top = 312;
     shot.bottom = 328;
+    g.boundsLeft = std::min(g.boundsLeft, shot.left);
+    g.boundsRight = std::max(g.boundsRight, shot.right);
+    g.boundsTop = std::min(g.boundsTop, shot.top);
+    g.boundsBottom = std::max(g.boundsBottom, shot.bottom);
     UpdateIceContacts();
     EXPECT_EQ(walker.state, EnemyState::Held);
     EXPECT_EQ(IceBlocks[walker.iceIndex].ownerEnemy, 0);
