@@ -1,66 +1,23 @@
 // Drawing effects through the headless kit: filtering only when the scale is
 // not exactly 1, screen-space effects ignoring the camera but not the shake.
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <filesystem>
-#include <string>
-
 #include "effects/screen_shake.hpp"
 #include "effects_fixture.hpp"
 
 namespace {
 
-class EffectDrawTest : public EffectsTest {
-protected:
-    void SetUp() override {
-        EffectsTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("frostline-effects-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        kit::HeadlessOptions options;
-        options.enabled = true;
-        kit::SetHeadless(options);
-        ASSERT_EQ(kit::InitPlatform(), 0);
-    }
-    void TearDown() override {
-        kit::EndPlatform();
-        std::filesystem::remove_all(dir_);
-    }
+using EffectDrawTest = HeadlessEffectsTest;
 
-    // A picture of size x size pixels; checker: black and white single pixels, else all white.
-    kit::ImageHandle MakePicture(const std::string& name, int size, bool checker) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const Uint8 v = (!checker || (x + y) % 2 == 0) ? 255 : 0;
-                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, v, v, v, 255);
-            }
+// Pixels in the square of side 2r around (cx, cy) that are neither black nor white.
+int GreyPixels(int cx, int cy, int r) {
+    int grey = 0;
+    for (int y = cy - r; y < cy + r; ++y) {
+        for (int x = cx - r; x < cx + r; ++x) {
+            const int v = kit::ReadScreenPixel(x, y) & 0xFF;
+            grey += v > 40 && v < 215;
         }
-        const std::string path = (dir_ / name).string();
-        IMG_SavePNG(s, path.c_str());
-        SDL_FreeSurface(s);
-        return kit::LoadImage(path.c_str());
     }
-
-    static void Clear() {
-        kit::ClearDrawTarget();
-    }
-
-    // Pixels in the square of side 2r around (cx, cy) that are neither black nor white.
-    static int GreyPixels(int cx, int cy, int r) {
-        int grey = 0;
-        for (int y = cy - r; y < cy + r; ++y) {
-            for (int x = cx - r; x < cx + r; ++x) {
-                const int v = kit::ReadScreenPixel(x, y) & 0xFF;
-                grey += v > 40 && v < 215;
-            }
-        }
-        return grey;
-    }
-
-    std::filesystem::path dir_;
-};
+    return grey;
+}
 
 }  // namespace
 
@@ -74,7 +31,7 @@ TEST_F(EffectDrawTest, OnlyAScaleOfExactlyOneDrawsUnfiltered) {
     for (const Case& c : {Case{1.0, false}, Case{1.0000001, true}}) {
         SCOPED_TRACE(c.scale);
         ResetEffectsState();
-        Clear();
+        kit::ClearDrawTarget();
         Effect* e = TakeEffect(EffectSlash);
         e->image = checker;
         e->alpha = 255;
@@ -101,7 +58,7 @@ TEST_F(EffectDrawTest, ScreenSpaceIgnoresTheCameraButShakes) {
         SCOPED_TRACE(c.space);
         ResetEffectsState();
         ScreenShake.offsetX = 20;
-        Clear();
+        kit::ClearDrawTarget();
         Effect* e = TakeEffect(EffectChainNumber);
         e->image = white;
         e->space = c.space;
@@ -124,7 +81,7 @@ TEST_F(EffectDrawTest, DrawsOnlyTheAskedKindAndLeavesNoBlendBehind) {
     glow->scale = 1;
     glow->x = 50;
     glow->y = 50;
-    Clear();
+    kit::ClearDrawTarget();
     DrawEffectsOfKind(EffectHexRing);
     EXPECT_EQ(kit::ReadScreenPixel(50, 50), 0u);
     DrawEffectsOfKind(EffectAirJumpPuff);
