@@ -15,13 +15,15 @@ THEMES = {
     2: dict(name="forest", sky=["#3a7fc2", "#8cc8e8", "#d8f0f0"], far="#8fb8c8", near="#c9e4e6",
             body="#7a8f6c", dark="#4f6447", light="#a7bb94", snow="#f4fbff", accent="#3c9a78", deco="birch", style="log"),
     3: dict(name="cavern", sky=["#06132e", "#153b73", "#2d6aa8"], far="#1b4a85", near="#2a66a3",
-            body="#3e6fb0", dark="#23477e", light="#7fb2ea", snow="#c8f0ff", accent="#7fe8ff", deco="crystal", style="crystal"),
+            body="#3e6fb0", dark="#23477e", light="#7fb2ea", snow="#c8f0ff", accent="#7fe8ff", deco="crystal", style="crystal",
+            deco_far="#3d7cc0", deco_near="#8fdcff"),
     4: dict(name="mine", sky=["#5b4a9e", "#e58fb0", "#ffd6a8"], far="#8f7fb8", near="#d8c6e0",
             body="#8b6b5a", dark="#5e4538", light="#b8927a", snow="#fff6f0", accent="#e0913a", deco="pine", style="rock"),
     5: dict(name="aurora", sky=["#020818", "#0b2350", "#1f4c7e"], far="#13315c", near="#2b5784",
             body="#4a5f8a", dark="#2c3a5c", light="#7d93bf", snow="#e8f4ff", accent="#6dffc4", deco="pine", style="brick"),
     6: dict(name="palace", sky=["#2a1858", "#6a4cb0", "#c7b6ff"], far="#8a74cf", near="#b9a8ee",
-            body="#9fb8ff", dark="#6a7fd0", light="#dfe8ff", snow="#ffffff", accent="#b88cff", deco="pillar", style="tile"),
+            body="#9fb8ff", dark="#6a7fd0", light="#dfe8ff", snow="#ffffff", accent="#b88cff", deco="pillar", style="tile",
+            deco_far="#9a86dc", deco_near="#cbbdf6"),
 }
 
 
@@ -73,23 +75,29 @@ def birch(x, y, h, colour, snow):
 
 
 def crystal(x, y, h, colour, snow):
+    w = h * 0.22
     return group([
-        polygon([(x - h * 0.12, y), (x - h * 0.1, y - h * 0.7), (x, y - h), (x + h * 0.1, y - h * 0.7),
-                 (x + h * 0.12, y)], fill=colour, opacity=0.9),
-        polygon([(x, y - h), (x + h * 0.1, y - h * 0.7), (x + h * 0.12, y), (x + h * 0.02, y)],
-                fill="#000000", opacity=0.15),
-        path(f"M{f(x - h * 0.05)},{f(y - h * 0.65)} L{f(x - h * 0.04)},{f(y - h * 0.15)}", stroke=snow,
+        polygon([(x - w, y), (x - w * 0.8, y - h * 0.7), (x, y - h), (x + w * 0.8, y - h * 0.7), (x + w, y)],
+                fill=colour, opacity=0.9),
+        polygon([(x, y - h), (x + w * 0.8, y - h * 0.7), (x + w, y), (x + w * 0.15, y)], fill="#000000",
+                opacity=0.18),
+        polygon([(x - w * 1.6, y), (x - w * 1.3, y - h * 0.45), (x - w * 0.9, y - h * 0.55), (x - w * 0.6, y)],
+                fill=colour, opacity=0.75),
+        path(f"M{f(x - w * 0.45)},{f(y - h * 0.65)} L{f(x - w * 0.35)},{f(y - h * 0.15)}", stroke=snow,
              stroke_width=max(1.5, h * 0.03), opacity=0.8),
     ])
 
 
 def pillar(x, y, h, colour, snow):
-    w = 38
+    """An ice-palace tower with a pointed roof."""
+    w = 30 + h * 0.1
     return group([
-        rect(x - w / 2, y - h, w, h, fill=colour),
-        rect(x - w / 2 - 6, y - h - 10, w + 12, 12, fill=snow, opacity=0.9),
-        rect(x - w / 2 - 6, y - 12, w + 12, 12, fill=snow, opacity=0.8),
-        rect(x - w / 2 + 6, y - h, 6, h, fill="#ffffff", opacity=0.35),
+        rect(x - w / 2, y - h * 0.75, w, h * 0.75, fill=colour),
+        rect(x - w / 2 + 5, y - h * 0.75, 6, h * 0.75, fill="#ffffff", opacity=0.35),
+        polygon([(x - w / 2 - 6, y - h * 0.75), (x, y - h * 1.15), (x + w / 2 + 6, y - h * 0.75)], fill=snow,
+                opacity=0.95),
+        rect(x - 5, y - h * 0.6, 10, 16, rx=5, fill="#fff6b0", opacity=0.9),
+        rect(x - w / 2 - 4, y - h * 0.78, w + 8, 7, fill=snow, opacity=0.9),
     ])
 
 
@@ -134,14 +142,18 @@ def background(n):
         xs = [i * (W / 11) + rng.uniform(-25, 25) for i in range(11)]
         for x in xs:
             canvas.add(*tiled(lambda xx, h=rng.uniform(70, 120): deco(xx, ridge_y(xx % W, 430, mid) + 6, h,
-                                                                      th["dark"], th["snow"]), [x]))
+                                                                      th.get("deco_far", th["dark"]), th["snow"]),
+                              [x]))
         canvas.add(path(ridge(430, mid), fill=th["near"]))
         near = [(2, 14, 2.5), (5, 10, 0.4), (11, 4, 1.0)]
         canvas.add(path(ridge(520, near), fill="#ffffff" if n not in (3, 5) else th["light"], opacity=0.9))
         xs2 = [i * (W / 7) + rng.uniform(-30, 30) for i in range(7)]
         for x in xs2:
             canvas.add(*tiled(lambda xx, h=rng.uniform(110, 160): deco(xx, ridge_y(xx % W, 520, near) + 8, h,
-                                                                       th["body"], th["snow"]), [x]))
+                                                                       th.get("deco_near", th["body"]), th["snow"]),
+                              [x]))
+        haze = canvas.linear(f"haze{n}", [(0, th["sky"][2], 0), (1, th["sky"][2], 0.35)])
+        canvas.add(rect(0, 260, W, H - 260, fill=haze))  # pushes the scenery back behind the blocks
         for i in range(120):  # falling snow, drawn on the tile only
             x, y = rng.uniform(4, W - 4), rng.uniform(4, H - 4)
             canvas.add(circle(x, y, rng.uniform(1, 2.6), fill="#ffffff", opacity=f(rng.uniform(0.4, 0.95))))
