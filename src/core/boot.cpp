@@ -1,8 +1,5 @@
-<<<<<<< HEAD
 #include "audio/sound_effects.hpp"
-=======
 #include "core/fonts.hpp"
->>>>>>> player
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/scene_dispatch.hpp"

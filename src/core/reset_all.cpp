@@ -8,11 +8,8 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
-<<<<<<< HEAD
-=======
 #include "core/stage_flow.hpp"
 #include "frontend/unlock_list.hpp"
->>>>>>> player
 #include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
@@ -25,14 +22,10 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
-<<<<<<< HEAD
     ResetAudioState();
-    ResetPlayerState();
-=======
     ResetPlayerState();
     ResetStageFlowState();
     ResetUnlockListState();
->>>>>>> player
     ResetEnemiesState();
     ResetIceState();
     ResetEffectsState();
