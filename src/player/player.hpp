@@ -83,6 +83,9 @@ constexpr int32_t kPlayerStartHp = 294;
 constexpr int32_t kPlayerStartLives = 3;
 constexpr double kPlayerGravity = 0.5;
 
+// Half size of the window of map cells looked at around her.
+constexpr int32_t kPlayerWindow = 1500;
+
 // ---------------------------------------------------------------- record and states
 void ResetPlayerState();   // zeros, for tests and the full game reset
 void ResetPlayer();        // a new game
@@ -97,7 +100,8 @@ void UpdateJump();
 void ResolveTerrainContact();
 void MovePlayer();
 void PushOutSideways();
-// FindSupport is declared in player/support.hpp (it returns a terrain cell).
+// The moving thing under her feet (a copy), or an all-zero record.
+BlockCell FindSupport();
 
 // ---------------------------------------------------------------- damage, death, poses, drawing
 void CheckPlayerDamage();
@@ -107,23 +111,30 @@ void ChoosePlayerPose();
 void DrawPlayer();
 void DrawPlayerHud();
 void LoadPlayerImages();
+// Drawing helpers: whether she is drawn this frame, the cell of a pose's
+// sheet at a timer (-1 for a pose with no sheet), and the clock gauge's
+// segments (one per elapsed second) with their top and bottom.
+bool PlayerVisible();
+int PlayerSheetCell(int32_t pose, int32_t timer, int* sheet);
+int32_t ClockGaugeSegments();
+void ClockGaugeSegment(int32_t i, double* top, double* bottom);
 
 // ---------------------------------------------------------------- pictures
 constexpr int kPlayerSheetCount = 11;
 constexpr int kPlayerSheetCells = 8;
+// The freeze-chain digits and label and the warning sign (bb1) are loaded
+// with the effect pictures, which show them.
 struct PlayerImageSet {
     // Sheets c00..c10, one row of 80 x 80 cells each (4 or 8 cells).
     std::array<std::array<kit::ImageHandle, kPlayerSheetCells>, kPlayerSheetCount> sheets;
-    // Screen frames: 0 main area (gb0), 1 boss area (bb0), 2 the warning sign (bb1).
-    std::array<kit::ImageHandle, 3> screenFrames;
+    // Frames drawn over the play field: 0 main area (gb0), 1 boss area (bb0).
+    std::array<kit::ImageHandle, 2> screenFrames;
     kit::ImageHandle hpFrame;                      // hp0
     kit::ImageHandle hpUnit;                       // hp1
     std::array<kit::ImageHandle, 3> namePlates;    // cf0 cf1 cf2
     kit::ImageHandle lifeIcon;                     // cont_img
     std::array<kit::ImageHandle, 10> clockDigits;  // limit_num/0..9
     std::array<kit::ImageHandle, 3> clockGauge;    // t0 frame, t1 segment, t2 background
-    std::array<kit::ImageHandle, 10> chainDigits;  // f_num/0..9 (chain popup, clear time)
-    kit::ImageHandle chainLabel;                   // f_num/freez
     std::array<kit::ImageHandle, 3> bossGauge;     // hp/boss t0 t1 t2
 };
 extern PlayerImageSet PlayerImages;

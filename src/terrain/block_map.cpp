@@ -206,8 +206,8 @@ void ReadCode(int b, int row, int column) {
     FillCell(cell, Describe(b));
 }
 
-// The next byte as a text-mode read gives it: CR LF reads as LF, and the end
-// of the file reads as 255 like the byte 255 itself.
+}  // namespace
+
 int ReadMapByte(std::FILE* file) {
     int b = std::fgetc(file);
     if (b == '\r') {
@@ -217,8 +217,6 @@ int ReadMapByte(std::FILE* file) {
     }
     return b == EOF ? 255 : b;
 }
-
-}  // namespace
 
 void ClearBlockMap() { std::memset(static_cast<void*>(&BlockMap), 0, sizeof BlockMap); }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 constexpr int kCellSize = 80;       // world pixels per map cell, both axes
 constexpr int kMapRows = 100;       // rows of the grid table
@@ -66,6 +67,9 @@ void ClearBlockMap();
 int32_t LoadBlockMap();
 // Same, from an explicit path (tools and tests).
 int32_t LoadBlockMapFile(const char* path);
+// The next byte of a map file as the loader reads it: CR LF reads as a line
+// feed, and the end of the file reads as 255 (which ends a map).
+int ReadMapByte(std::FILE* file);
 
 // An edge from (x1, y1) to (x2, y2) with its angle.
 BlockEdge MakeEdge(double x1, double y1, double x2, double y2);

@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include <set>
 
 #include "content/manifest_file.hpp"
+#include "platform/kit.hpp"
 
 namespace fs = std::filesystem;
 
@@ -143,22 +143,14 @@ TEST_F(DataTree, FontDrawsJapanese) {
     EXPECT_TRUE(listed);
 }
 
-TEST_F(DataTree, SoundsDecode) {
+// Sound effects and music decode with the kit's own loader, as the game loads them.
+TEST_F(DataTree, SoundsDecodeWithTheKit) {
+    kit::SetDataDirectory(kData);
     for (const auto& e : AllEntries()) {
-        const std::string file = kData + e.path;
-        if (e.kind == "wav") {
-            SDL_AudioSpec spec;
-            Uint8* buffer = nullptr;
-            Uint32 length = 0;
-            ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &buffer, &length), nullptr) << e.path << ": " << SDL_GetError();
-            EXPECT_GT(length, 0u) << e.path;
-            SDL_FreeWAV(buffer);
-        } else if (e.kind == "ogg") {
-            OggVorbis_File vf;
-            ASSERT_EQ(ov_fopen(file.c_str(), &vf), 0) << e.path;
-            EXPECT_GT(ov_pcm_total(&vf, -1), 0) << e.path;
-            ov_clear(&vf);
-        }
+        if (e.kind != "wav" && e.kind != "ogg") continue;
+        const kit::SoundHandle sound = kit::LoadSound(("dat/" + e.path).c_str());
+        EXPECT_GE(sound, 0) << e.path << " does not decode";
+        if (sound >= 0) kit::DeleteHandle(sound);
     }
 }
 

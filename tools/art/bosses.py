@@ -119,33 +119,65 @@ def holvet_dash(canvas, entry):
 
 
 # ----------------------------------------------------------------- the stage-5 giant
-GIANT = look(CAST["mirta"], head_scale=0.72)
-GIANT_SCALE = 3.7
+def giant(step, swing, lift, expression, arms_up=False):
+    """The ice giantess in a 220 x 320 cell: head over (50..170, 10..70), a 120 x 240 body under it,
+    feet on y 310. step moves the legs (-1..1), lift raises the whole body."""
+    c = CAST["mirta"]
+    armour, shade, light = "#7aa8c8", "#4f7c9e", "#dff6ff"
+    y0 = -lift
+    parts = []
+    for side, sign in ((1, -1), (0, 1)):  # back leg first
+        dx = 26 * step * sign
+        up = max(0.0, 14 * step * sign)
+        x = 86 + 48 * side + dx
+        parts += [rect(x - 22, 226 + y0 - up, 44, 72, rx=10, fill=shade if side else armour, stroke=OUTLINE,
+                       stroke_width=3),
+                  rect(x - 30, 286 + y0 - up, 56, 24, rx=8, fill=light, stroke=OUTLINE, stroke_width=3)]
+    arm_y = 110 + y0
+    for side, sign in ((1, 1), (0, -1)):
+        x = 196 if side else 24
+        a = (-125 * sign if arms_up else 18 * swing * sign)
+        parts.append(group([rect(-18, -8, 36, 96, rx=16, fill=shade if side else armour, stroke=OUTLINE,
+                                 stroke_width=3),
+                            circle(0, 96, 22, fill=light, stroke=OUTLINE, stroke_width=3)],
+                           transform=f"translate({x},{f(arm_y)}) rotate({f(a)})"))
+        if side:  # the torso goes between the two arms
+            parts += [path(f"M44,{f(86 + y0)} Q110,{f(62 + y0)} 176,{f(86 + y0)} L186,{f(232 + y0)} "
+                           f"Q110,{f(256 + y0)} 34,{f(232 + y0)} Z", fill=armour, stroke=OUTLINE, stroke_width=3.5),
+                      path(f"M60,{f(110 + y0)} Q110,{f(94 + y0)} 160,{f(110 + y0)}", stroke=light, stroke_width=6,
+                           fill="none", stroke_linecap="round"),
+                      path(f"M150,{f(100 + y0)} L176,{f(90 + y0)} L184,{f(226 + y0)} L150,{f(240 + y0)} Z",
+                           fill=shade, opacity=0.7),
+                      polygon([(100, 150 + y0), (116, 134 + y0), (132, 150 + y0), (116, 176 + y0)], fill="#7ff0ff",
+                              stroke=OUTLINE, stroke_width=2.5),
+                      circle(112, 148 + y0, 4, fill="#ffffff"),
+                      path(f"M44,{f(200 + y0)} Q110,{f(220 + y0)} 180,{f(200 + y0)}", stroke=c["trim_dark"],
+                           stroke_width=8, fill="none")]
+    parts.append(group([character_head(c, expression)], transform=f"translate(112,{f(54 + y0)}) scale(4.2)"))
+    return parts
 
 
-def giant(pose):
-    """The rig scaled so the feet stand 10 px above the cell's bottom (the boss centre is the cell centre)."""
-    s = GIANT_SCALE
-    return [group(rig.figure(pose, GIANT), transform=f"translate({f(110 - 40 * s)},{f(310 - 80 * s)}) scale({s})")]
+@draws("img/stage5/a00.dat")
+def giant_standing(canvas, entry):
+    n = entry.count
+    sheet(canvas, entry, lambda i, c, w, h: giant(0, math.sin(2 * math.pi * (n - 1 - i) / n) * 0.3,
+                                                 2 * math.sin(math.pi * (n - 1 - i) / n), "normal"))
 
 
-def giant_sheet(make):
-    def draw(canvas, entry):
-        n = entry.count
-        sheet(canvas, entry, lambda i, c, w, h: giant(make((n - 1 - i) / n)))
-    return draw
+@draws("img/stage5/a01.dat")
+def giant_walking(canvas, entry):
+    n = entry.count
 
-
-draws("img/stage5/a00.dat")(giant_sheet(lambda t: rig.stand_pose(t, front_arm=(15, 20), back_arm=(-15, 20),
-                                                                   held=nothing, expression="normal")))
-draws("img/stage5/a01.dat")(giant_sheet(lambda t: rig.walk_pose(t, stride=22, front_arm=(25 * math.sin(2 * math.pi * t), 20),
-                                                                  held=nothing, expression="angry")))
+    def cell(i, c, w, h):
+        t = (n - 1 - i) / n
+        s = math.sin(2 * math.pi * t)
+        return giant(s, s, 3 * abs(math.cos(2 * math.pi * t)), "angry")
+    sheet(canvas, entry, cell)
 
 
 @draws("img/stage5/a02.dat")
 def giant_leap(canvas, entry):
-    canvas.add(*giant(rig.air_pose(0.25, front_arm=(160, 10), back_arm=(-160, 10), held=nothing,
-                                   expression="angry")))
+    canvas.add(*giant(0.4, 0, 6, "angry", arms_up=True))
 
 
 # ----------------------------------------------------------------- bullets and companions

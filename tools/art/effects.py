@@ -277,7 +277,10 @@ def slash(canvas, e):
     """A sword slash arc, thin in cell 0 and full in cell 3."""
     def cell(i, c, w, h):
         t = (i + 2) / 5
-        g = c.linear(f"cut{i}", [(0, "#ffffff", 0.3), (0.5, "#ffffff"), (1, "#9fe8ff", 0.3)], 0, 0, 1, 1)
-        return [path(f"M20,{f(100 - 10 * t)} Q{f(30 + 60 * t)},{f(90 - 80 * t)} 104,{f(16 + 4 * t)} "
-                     f"Q{f(40 + 30 * t)},{f(84 - 30 * t)} 20,{f(100 - 10 * t)} Z", fill=g)]
+        g = c.linear(f"cut{i}", [(0, "#ffffff", 0.2), (0.5, "#ffffff"), (1, "#9fe8ff", 0.2)], 0, 0, 1, 1)
+        w = 10 + 22 * t
+        return [path(f"M14,108 Q{f(8 + 20 * t)},14 {f(60 + 50 * t)},8 Q{f(20 + 20 * t + w)},{f(30 + w)} 14,108 Z",
+                     fill=g),
+                path(f"M14,108 Q{f(8 + 20 * t)},14 {f(60 + 50 * t)},8", stroke="#ffffff", stroke_width=2,
+                     fill="none")]
     sheet(canvas, e, cell)

@@ -50,8 +50,8 @@ def fairy_cell(colours, t):
 def kedama_cell(t):
     """A fluff-ball that bounces: squashed on the ground, stretched in the air."""
     squash = math.cos(2 * math.pi * t)
-    rx, ry = 15 + 2.5 * squash, 15 - 2.5 * squash
-    cy = 40 - ry - 2 - 4 * max(0.0, -squash)
+    rx, ry = 14 + 2 * squash, 14 - 2 * squash
+    cy = 40 - ry - 4 - 2 * max(0.0, -squash)
     fur = []
     for i in range(18):
         a = 2 * math.pi * i / 18
@@ -102,8 +102,8 @@ def yoroi_cell(t):
         path(f"M20,{f(30 + bob)} L14,{f(36 + bob)}", stroke=steel_dark, stroke_width=4, stroke_linecap="round"),
         path(f"M30,{f(26 + bob)} L42,{f(26 + bob)} L42,{f(42 + bob)} Q36,{f(48 + bob)} 30,{f(42 + bob)} Z",
              fill="#3a5fa0", stroke=OUTLINE, stroke_width=1.2),
-        path(f"M36,{f(29 + bob)} L36,{f(42 + bob)} M32,{f(34 + bob)} L40,{f(34 + bob)}", stroke="#ffd24a",
-             stroke_width=1.5),
+        polygon([(36, 29 + bob), (40, 34 + bob), (36, 40 + bob), (32, 34 + bob)], fill="#ffd24a",
+                stroke=OUTLINE, stroke_width=0.8),
     ]
 
 

@@ -103,9 +103,9 @@ for _d in range(1, 6):
 @draws("img/select/sb02.dat")
 def select_back(canvas, entry):
     scenery(canvas, 2, 0.3)
-    canvas.add(panel(40, 90, 270, 430, 0.5), panel(320, 100, 240, 440, 0.6),
+    canvas.add(panel(40, 90, 262, 430, 0.5), panel(304, 96, 240, 440, 0.6),
                text(400, 62, "ステージセレクト", 38, fill="#ffffff", stroke="#143a7a", stroke_width=8),
-               text(440, 130, "ベストタイム", 20, fill="#ffe08a"))
+               text(424, 124, "ベストタイム（びょう）", 17, fill="#ffe08a"))
 
 
 draws("img/select/sb01.dat")(highlight_bar("sb01", 56, "#2fa0ff"))

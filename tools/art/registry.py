@@ -4,6 +4,7 @@ A drawer is fn(canvas, entry): it fills the canvas, whose size is the
 picture's size from the manifest (entry.width x entry.height; for sheets
 entry.cell_w, entry.cell_h, entry.count give the cells).
 """
+import functools
 import importlib
 import os
 import re
@@ -35,12 +36,14 @@ def load(art_dir):
         importlib.import_module(name)
 
 
+@functools.lru_cache(maxsize=None)
 def source(relative):
     """Text of a hand-written SVG under content/art/."""
     with open(os.path.join(ART_DIR, relative), encoding="utf-8") as fh:
         return fh.read()
 
 
+@functools.lru_cache(maxsize=None)
 def source_group(relative, group_id):
     """Inner content of the element <g id="group_id"> of a hand-written SVG."""
     text = source(relative)

@@ -4,24 +4,26 @@ and the balloon."""
 import math
 
 from registry import draws
-from svg import OUTLINE, Rng, circle, ellipse, f, group, path, polygon, rect, snow_crystal, text
+from svg import OUTLINE, Rng, circle, ellipse, f, group, path, polygon, rect, star_points, text
 
 W, H = 1100, 600
 
 # Per stage: sky gradient, far and near ridge colours, ground material, accent.
 THEMES = {
     1: dict(name="snowfield", sky=["#4aa3ef", "#9fd6ff", "#e9f7ff"], far="#b9d9f2", near="#e6f4ff",
-            body="#7d9cc4", dark="#55729c", light="#a8c4e6", snow="#ffffff", accent="#2f6fd6", deco="pine"),
+            body="#7d9cc4", dark="#55729c", light="#a8c4e6", snow="#ffffff", accent="#2f6fd6", deco="pine", style="brick"),
     2: dict(name="forest", sky=["#3a7fc2", "#8cc8e8", "#d8f0f0"], far="#8fb8c8", near="#c9e4e6",
-            body="#7a8f6c", dark="#4f6447", light="#a7bb94", snow="#f4fbff", accent="#3c9a78", deco="birch"),
+            body="#7a8f6c", dark="#4f6447", light="#a7bb94", snow="#f4fbff", accent="#3c9a78", deco="birch", style="log"),
     3: dict(name="cavern", sky=["#06132e", "#153b73", "#2d6aa8"], far="#1b4a85", near="#2a66a3",
-            body="#3e6fb0", dark="#23477e", light="#7fb2ea", snow="#c8f0ff", accent="#7fe8ff", deco="crystal"),
+            body="#3e6fb0", dark="#23477e", light="#7fb2ea", snow="#c8f0ff", accent="#7fe8ff", deco="crystal", style="crystal",
+            deco_far="#3d7cc0", deco_near="#8fdcff"),
     4: dict(name="mine", sky=["#5b4a9e", "#e58fb0", "#ffd6a8"], far="#8f7fb8", near="#d8c6e0",
-            body="#8b6b5a", dark="#5e4538", light="#b8927a", snow="#fff6f0", accent="#e0913a", deco="pine"),
+            body="#8b6b5a", dark="#5e4538", light="#b8927a", snow="#fff6f0", accent="#e0913a", deco="pine", style="rock"),
     5: dict(name="aurora", sky=["#020818", "#0b2350", "#1f4c7e"], far="#13315c", near="#2b5784",
-            body="#4a5f8a", dark="#2c3a5c", light="#7d93bf", snow="#e8f4ff", accent="#6dffc4", deco="pine"),
+            body="#4a5f8a", dark="#2c3a5c", light="#7d93bf", snow="#e8f4ff", accent="#6dffc4", deco="pine", style="brick"),
     6: dict(name="palace", sky=["#2a1858", "#6a4cb0", "#c7b6ff"], far="#8a74cf", near="#b9a8ee",
-            body="#9fb8ff", dark="#6a7fd0", light="#dfe8ff", snow="#ffffff", accent="#b88cff", deco="pillar"),
+            body="#9fb8ff", dark="#6a7fd0", light="#dfe8ff", snow="#ffffff", accent="#b88cff", deco="pillar", style="tile",
+            deco_far="#9a86dc", deco_near="#cbbdf6"),
 }
 
 
@@ -73,23 +75,29 @@ def birch(x, y, h, colour, snow):
 
 
 def crystal(x, y, h, colour, snow):
+    w = h * 0.22
     return group([
-        polygon([(x - h * 0.12, y), (x - h * 0.1, y - h * 0.7), (x, y - h), (x + h * 0.1, y - h * 0.7),
-                 (x + h * 0.12, y)], fill=colour, opacity=0.9),
-        polygon([(x, y - h), (x + h * 0.1, y - h * 0.7), (x + h * 0.12, y), (x + h * 0.02, y)],
-                fill="#000000", opacity=0.15),
-        path(f"M{f(x - h * 0.05)},{f(y - h * 0.65)} L{f(x - h * 0.04)},{f(y - h * 0.15)}", stroke=snow,
+        polygon([(x - w, y), (x - w * 0.8, y - h * 0.7), (x, y - h), (x + w * 0.8, y - h * 0.7), (x + w, y)],
+                fill=colour, opacity=0.9),
+        polygon([(x, y - h), (x + w * 0.8, y - h * 0.7), (x + w, y), (x + w * 0.15, y)], fill="#000000",
+                opacity=0.18),
+        polygon([(x - w * 1.6, y), (x - w * 1.3, y - h * 0.45), (x - w * 0.9, y - h * 0.55), (x - w * 0.6, y)],
+                fill=colour, opacity=0.75),
+        path(f"M{f(x - w * 0.45)},{f(y - h * 0.65)} L{f(x - w * 0.35)},{f(y - h * 0.15)}", stroke=snow,
              stroke_width=max(1.5, h * 0.03), opacity=0.8),
     ])
 
 
 def pillar(x, y, h, colour, snow):
-    w = 38
+    """An ice-palace tower with a pointed roof."""
+    w = 30 + h * 0.1
     return group([
-        rect(x - w / 2, y - h, w, h, fill=colour),
-        rect(x - w / 2 - 6, y - h - 10, w + 12, 12, fill=snow, opacity=0.9),
-        rect(x - w / 2 - 6, y - 12, w + 12, 12, fill=snow, opacity=0.8),
-        rect(x - w / 2 + 6, y - h, 6, h, fill="#ffffff", opacity=0.35),
+        rect(x - w / 2, y - h * 0.75, w, h * 0.75, fill=colour),
+        rect(x - w / 2 + 5, y - h * 0.75, 6, h * 0.75, fill="#ffffff", opacity=0.35),
+        polygon([(x - w / 2 - 6, y - h * 0.75), (x, y - h * 1.15), (x + w / 2 + 6, y - h * 0.75)], fill=snow,
+                opacity=0.95),
+        rect(x - 5, y - h * 0.6, 10, 16, rx=5, fill="#fff6b0", opacity=0.9),
+        rect(x - w / 2 - 4, y - h * 0.78, w + 8, 7, fill=snow, opacity=0.9),
     ])
 
 
@@ -134,14 +142,18 @@ def background(n):
         xs = [i * (W / 11) + rng.uniform(-25, 25) for i in range(11)]
         for x in xs:
             canvas.add(*tiled(lambda xx, h=rng.uniform(70, 120): deco(xx, ridge_y(xx % W, 430, mid) + 6, h,
-                                                                      th["dark"], th["snow"]), [x]))
+                                                                      th.get("deco_far", th["dark"]), th["snow"]),
+                              [x]))
         canvas.add(path(ridge(430, mid), fill=th["near"]))
         near = [(2, 14, 2.5), (5, 10, 0.4), (11, 4, 1.0)]
         canvas.add(path(ridge(520, near), fill="#ffffff" if n not in (3, 5) else th["light"], opacity=0.9))
         xs2 = [i * (W / 7) + rng.uniform(-30, 30) for i in range(7)]
         for x in xs2:
             canvas.add(*tiled(lambda xx, h=rng.uniform(110, 160): deco(xx, ridge_y(xx % W, 520, near) + 8, h,
-                                                                       th["body"], th["snow"]), [x]))
+                                                                       th.get("deco_near", th["body"]), th["snow"]),
+                              [x]))
+        haze = canvas.linear(f"haze{n}", [(0, th["sky"][2], 0), (1, th["sky"][2], 0.35)])
+        canvas.add(rect(0, 260, W, H - 260, fill=haze))  # pushes the scenery back behind the blocks
         for i in range(120):  # falling snow, drawn on the tile only
             x, y = rng.uniform(4, W - 4), rng.uniform(4, H - 4)
             canvas.add(circle(x, y, rng.uniform(1, 2.6), fill="#ffffff", opacity=f(rng.uniform(0.4, 0.95))))
@@ -171,6 +183,59 @@ def brick_body(th, top, bottom=80):
         parts.append(path(f"M{off},{f(y)} L{off},{f(y + rh)}", stroke=th["dark"], stroke_width=1.5))
         parts.append(path(f"M3,{f(y + 3)} L{off - 3},{f(y + 3)}", stroke=th["light"], stroke_width=1.5, opacity=0.8))
     return parts
+
+
+def log_body(th, top, bottom=80):
+    """Stacked logs seen end-on at the left, bark along."""
+    bark, dark, light = "#9a7048", "#6a4a2c", "#c89a68"
+    parts = [rect(0.6, top, 78.8, bottom - top - 0.6, fill=dark, stroke=OUTLINE, stroke_width=1.2)]
+    n = max(1, round((bottom - top) / 23))
+    lh = (bottom - top) / n
+    for i in range(n):
+        y = top + i * lh
+        parts += [rect(1, y + 1, 78, lh - 2, rx=lh / 2 - 1, fill=bark, stroke=dark, stroke_width=1.4),
+                  path(f"M14,{f(y + lh * 0.35)} L70,{f(y + lh * 0.35)}", stroke=light, stroke_width=1.5),
+                  ellipse(8, y + lh / 2, lh * 0.32, lh / 2 - 2, fill="#d8c090", stroke=dark, stroke_width=1.2),
+                  ellipse(8, y + lh / 2, lh * 0.14, lh * 0.2, fill="none", stroke="#a88a58", stroke_width=1)]
+    return parts
+
+
+def crystal_body(th, top, bottom=80):
+    """Ice crystal masonry: faceted, lit from the top left."""
+    h = bottom - top
+    return [rect(0.6, top, 78.8, h - 0.6, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
+            polygon([(1, top), (40, top), (24, top + h * 0.55), (1, top + h * 0.4)], fill=th["light"], opacity=0.85),
+            polygon([(40, top), (79, top), (79, top + h * 0.5), (56, top + h * 0.7), (24, top + h * 0.55)],
+                    fill="#5a8ed0", opacity=0.9),
+            polygon([(1, top + h * 0.4), (24, top + h * 0.55), (56, top + h * 0.7), (40, bottom - 1), (1, bottom - 1)],
+                    fill=th["dark"], opacity=0.8),
+            path(f"M8,{f(top + 6)} L30,{f(top + 6)}", stroke="#ffffff", stroke_width=2, opacity=0.8),
+            path(f"M24,{f(top + h * 0.55)} L40,{f(top)} M56,{f(top + h * 0.7)} L79,{f(top + h * 0.5)}",
+                 stroke="#dff6ff", stroke_width=1, opacity=0.7)]
+
+
+def rock_body(th, top, bottom=80):
+    """Rough mountain rock with embedded stones."""
+    h = bottom - top
+    return [rect(0.6, top, 78.8, h - 0.6, rx=4, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
+            ellipse(22, top + h * 0.35, 12, 8, fill=th["light"], stroke=th["dark"], stroke_width=1.2),
+            ellipse(56, top + h * 0.6, 15, 9, fill=th["light"], stroke=th["dark"], stroke_width=1.2),
+            ellipse(28, top + h * 0.8, 8, 5, fill=th["dark"], opacity=0.8),
+            circle(64, top + h * 0.25, 3, fill=th["dark"])]
+
+
+def tile_body(th, top, bottom=80):
+    """Palace marble with gold trim."""
+    h = bottom - top
+    return [rect(0.6, top, 78.8, h - 0.6, fill=th["light"], stroke=OUTLINE, stroke_width=1.2),
+            rect(5, top + 5, 70, h - 10, fill=th["body"], stroke="#ffd24a", stroke_width=2),
+            path(f"M10,{f(top + h * 0.3)} Q30,{f(top + h * 0.2)} 44,{f(top + h * 0.45)} T70,{f(top + h * 0.6)}",
+                 stroke="#ffffff", stroke_width=1.2, fill="none", opacity=0.7),
+            polygon([(40, top + h / 2 - 6), (46, top + h / 2), (40, top + h / 2 + 6), (34, top + h / 2)],
+                    fill="#ffd24a")]
+
+
+BODIES = {"brick": brick_body, "log": log_body, "crystal": crystal_body, "rock": rock_body, "tile": tile_body}
 
 
 def icicles(th, y, xs):
@@ -206,9 +271,10 @@ def sign(th, angle):
 
 def block_set(n):
     th = THEMES[n]
+    body = BODIES[th["style"]]
     drawers = {
-        "b1": lambda: brick_body(th, 10) + [snow_cap(th, 10)],
-        "b2": lambda: brick_body(th, 0) + [snow_cap(th, 0, depth=8)],
+        "b1": lambda: body(th, 10) + [snow_cap(th, 10)],
+        "b2": lambda: body(th, 0) + [snow_cap(th, 0, depth=8)],
         "b3": lambda: [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
                        path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)]
         + icicles(th, 28, [12, 30, 52, 68]),
@@ -231,14 +297,16 @@ def block_set(n):
 
 
 def goal_pad(th):
-    """The goal: a glowing launch pad under a banner; it throws the heroine up out of the area."""
-    return [path("M40,0 L40,22", stroke="#e8eef8", stroke_width=3),
-            path("M40,0 L68,6 L40,14 Z", fill="#ff5a7a", stroke=OUTLINE, stroke_width=1),
-            text(53, 11, "ゴール", 7, fill="#ffffff"),
-            ellipse(40, 30, 34, 10, fill="#bff4ff", opacity=0.55),
-            rect(4, 22, 72, 18, rx=4, fill="#ffd84a", stroke=OUTLINE, stroke_width=1.3),
-            path("M16,31 L40,24 L64,31", stroke="#ff8a3a", stroke_width=3, fill="none"),
-            polygon([(40, 44), (46, 56), (40, 68), (34, 56)], fill="#bff4ff", opacity=0.8)]
+    """The goal: a star pad (surface at y 10, like the launchers) that throws the heroine out of the area."""
+    return [ellipse(40, 8, 38, 7, fill="#fff6b0", opacity=0.6),
+            rect(2, 10, 76, 14, rx=5, fill="#ffd84a", stroke=OUTLINE, stroke_width=1.4),
+            rect(6, 12, 68, 3, rx=1.5, fill="#fff6d0"),
+            polygon(star_points(40, 17, 6, 2.6, 5), fill="#ff5a7a", stroke=OUTLINE, stroke_width=0.8),
+            path("M8,24 L72,24 L66,40 L14,40 Z", fill="#e04a6a", stroke=OUTLINE, stroke_width=1.3,
+                 stroke_linejoin="round"),
+            text(40, 37, "ゴール", 12, fill="#ffffff"),
+            polygon(star_points(10, 4, 4, 1.5, 4), fill="#ffffff"),
+            polygon(star_points(70, 5, 3.5, 1.3, 4), fill="#ffffff")]
 
 
 def breakable_ice():
