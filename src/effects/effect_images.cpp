@@ -1,6 +1,4 @@
 // The effect pictures, loaded once at boot.
-#include <cstdio>
-
 #include "effects/effects.hpp"
 
 std::array<kit::ImageHandle, kEffectImageCount> EffectImages{};
@@ -8,10 +6,6 @@ std::array<kit::ImageHandle, 10> EffectSheetEff1{};
 std::array<kit::ImageHandle, 10> EffectSheetBullet6{};
 std::array<kit::ImageHandle, 10> EffectSheetRightT{};
 std::array<kit::ImageHandle, 4> EffectSheetCut{};
-std::array<kit::ImageHandle, 10> ChainDigitImages{};
-kit::ImageHandle ChainLabelImage = -1;
-kit::ImageHandle ClockFlashImage = -1;
-kit::ImageHandle WarningImage = -1;
 kit::ImageHandle EffectMaskImage = -1;
 
 namespace {
@@ -67,13 +61,4 @@ void LoadEffectImages() {
     LoadSheet({"dat/img/eff/right_t.dat", 10, 10, 1, 256, 256}, EffectSheetRightT.data());
     LoadSheet({"dat/img/eff/cut_ef.dat", 4, 4, 1, 120, 120}, EffectSheetCut.data());
     EffectMaskImage = kit::LoadMask("dat/img/eff/mask.dat");
-
-    char path[64];
-    for (int d = 0; d < 10; ++d) {
-        std::snprintf(path, sizeof path, "dat/img/inter_face/f_num/%d.dat", d);
-        ChainDigitImages[d] = kit::LoadImage(path);
-    }
-    ChainLabelImage = kit::LoadImage("dat/img/inter_face/f_num/freez.dat");
-    ClockFlashImage = kit::LoadImage("dat/img/inter_face/time/t2.dat");
-    WarningImage = kit::LoadImage("dat/img/inter_face/bb1.dat");
 }

@@ -110,13 +110,13 @@ void SpawnChainNumber(int n) {
     // There are pictures for one digit each: a chain above 99 shows 99.
     if (n > 99) n = 99;
     if (n < 0) n = 0;
-    if (n >= 10) SpawnChainPicture(ChainDigitImages[n / 10], 20);
-    SpawnChainPicture(ChainDigitImages[n % 10], 70);
-    SpawnChainPicture(ChainLabelImage, 200);
+    if (n >= 10) SpawnChainPicture(PlayerImages.chainDigits[n / 10], 20);
+    SpawnChainPicture(PlayerImages.chainDigits[n % 10], 70);
+    SpawnChainPicture(PlayerImages.chainLabel, 200);
 }
 
 void SpawnClockFlash() {
-    Effect* e = TakeGlowing(EffectClockFlash, ClockFlashImage, 1, 740, 263);
+    Effect* e = TakeGlowing(EffectClockFlash, PlayerImages.clockGauge[2], 1, 740, 263);
     if (!e) return;
     e->space = kEffectScreenSpace;
     e->alpha = 70;
@@ -203,7 +203,7 @@ void SpawnPortalClose(double x, double y) {
 }
 
 void SpawnWarning() {
-    Effect* e = TakePlain(EffectWarning, WarningImage, 400, 300);
+    Effect* e = TakePlain(EffectWarning, PlayerImages.screenFrames[2], 400, 300);
     if (!e) return;
     e->space = kEffectScreenSpace;
     EffectBossLink.damageFace = 1;

@@ -67,12 +67,9 @@ extern std::array<kit::ImageHandle, 10> EffectSheetEff1;     // "eff1": 10 cells
 extern std::array<kit::ImageHandle, 10> EffectSheetBullet6;  // "bullet6": 10 cells
 extern std::array<kit::ImageHandle, 10> EffectSheetRightT;   // "right_t": 10 cells
 extern std::array<kit::ImageHandle, 4> EffectSheetCut;       // "cut_ef": 4 cells
-// Single pictures the spawners show.
-extern std::array<kit::ImageHandle, 10> ChainDigitImages;    // "f_num/0..9"
-extern kit::ImageHandle ChainLabelImage;                     // "f_num/freez"
-extern kit::ImageHandle ClockFlashImage;                     // "time/t2"
-extern kit::ImageHandle WarningImage;                        // "bb1"
 extern kit::ImageHandle EffectMaskImage;                     // "mask" (loaded, not drawn)
+// The chain digits and label, the clock background and the warning sign are
+// the status pictures loaded with the heroine's (PlayerImages).
 
 // Lowest free slot, or -1 when all 1024 are in use.
 int FindFreeEffect();

@@ -57,8 +57,8 @@ TEST_F(EffectsTest, ChainNumberShowsTensOnlyFromTen) {
         int n;
         std::vector<std::pair<double, kit::ImageHandle>> pictures;  // x, image in slot order
     };
-    for (int d = 0; d < 10; ++d) ChainDigitImages[d] = 100 + d;
-    ChainLabelImage = 200;
+    for (int d = 0; d < 10; ++d) PlayerImages.chainDigits[d] = 100 + d;
+    PlayerImages.chainLabel = 200;
     const std::vector<Case> cases = {
         {7, {{70, 107}, {200, 200}}},
         {12, {{20, 101}, {70, 102}, {200, 200}}},
