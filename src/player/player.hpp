@@ -122,19 +122,19 @@ void ClockGaugeSegment(int32_t i, double* top, double* bottom);
 // ---------------------------------------------------------------- pictures
 constexpr int kPlayerSheetCount = 11;
 constexpr int kPlayerSheetCells = 8;
-// The freeze-chain digits and label and the warning sign (bb1) are loaded
-// with the effect pictures, which show them.
 struct PlayerImageSet {
     // Sheets c00..c10, one row of 80 x 80 cells each (4 or 8 cells).
     std::array<std::array<kit::ImageHandle, kPlayerSheetCells>, kPlayerSheetCount> sheets;
-    // Frames drawn over the play field: 0 main area (gb0), 1 boss area (bb0).
-    std::array<kit::ImageHandle, 2> screenFrames;
+    // Screen frames: 0 main area (gb0), 1 boss area (bb0), 2 the warning sign (bb1).
+    std::array<kit::ImageHandle, 3> screenFrames;
     kit::ImageHandle hpFrame;                      // hp0
     kit::ImageHandle hpUnit;                       // hp1
     std::array<kit::ImageHandle, 3> namePlates;    // cf0 cf1 cf2
     kit::ImageHandle lifeIcon;                     // cont_img
     std::array<kit::ImageHandle, 10> clockDigits;  // limit_num/0..9
     std::array<kit::ImageHandle, 3> clockGauge;    // t0 frame, t1 segment, t2 background
+    std::array<kit::ImageHandle, 10> chainDigits;  // f_num/0..9 (chain popup, clear time)
+    kit::ImageHandle chainLabel;                   // f_num/freez
     std::array<kit::ImageHandle, 3> bossGauge;     // hp/boss t0 t1 t2
 };
 extern PlayerImageSet PlayerImages;

@@ -50,6 +50,7 @@ void LoadPlayerImages() {
     }
     PlayerImages.screenFrames[0] = Load("dat/img/inter_face/gb0.dat");
     PlayerImages.screenFrames[1] = Load("dat/img/inter_face/bb0.dat");
+    PlayerImages.screenFrames[2] = Load("dat/img/inter_face/bb1.dat");
     PlayerImages.hpFrame = Load("dat/img/inter_face/hp/ch/hp0.dat");
     PlayerImages.hpUnit = Load("dat/img/inter_face/hp/ch/hp1.dat");
     for (int i = 0; i < 3; ++i) {
@@ -61,6 +62,11 @@ void LoadPlayerImages() {
         std::snprintf(path, sizeof path, "dat/img/inter_face/limit_num/%d.dat", d);
         PlayerImages.clockDigits[d] = Load(path);
     }
+    for (int d = 0; d < 10; ++d) {
+        std::snprintf(path, sizeof path, "dat/img/inter_face/f_num/%d.dat", d);
+        PlayerImages.chainDigits[d] = Load(path);
+    }
+    PlayerImages.chainLabel = Load("dat/img/inter_face/f_num/freez.dat");
     for (int i = 0; i < 3; ++i) {
         std::snprintf(path, sizeof path, "dat/img/inter_face/time/t%d.dat", i);
         PlayerImages.clockGauge[i] = Load(path);
