@@ -15,8 +15,9 @@ namespace {
 
 // The piece held by MusicHandle, for the simulator's report and the tests.
 struct MusicPieceRecord {
-    char name[16];  // "<name>_<number>", empty when no piece is loaded
-    int32_t loads;  // pieces loaded since the last reset
+    char name[16];   // "<name>_<number>", empty when no piece is loaded
+    int32_t loopMs;  // the loop point given to it
+    int32_t loads;   // pieces loaded since the last reset
 };
 MusicPieceRecord MusicPiece{};
 
@@ -33,6 +34,7 @@ void SwapMusic(const char* name, int number, int32_t loopMs) {
     FreeMusic();
     LoadMusic(name, number);
     kit::SetSoundLoopPoint(loopMs, MusicHandle);
+    MusicPiece.loopMs = loopMs;
 }
 
 void StartMusic() { kit::PlaySound(MusicHandle, kit::PlayLoop, true); }
@@ -161,6 +163,7 @@ void LoadMusic(const char* name, int number) {
     std::snprintf(path, sizeof path, "dat/bgm/%s_%d.ogg", name, number);
     MusicHandle = kit::LoadSound(path, kPlayBuffers);
     std::snprintf(MusicPiece.name, sizeof MusicPiece.name, "%s_%d", name, number);
+    MusicPiece.loopMs = 0;
     ++MusicPiece.loads;
     ApplyMusicVolume();
 }
@@ -179,6 +182,8 @@ void UpdateMusic() {
 }
 
 const char* CurrentMusicPiece() { return MusicPiece.name[0] != '\0' ? MusicPiece.name : nullptr; }
+
+int32_t CurrentMusicLoopMs() { return MusicPiece.loopMs; }
 
 int MusicLoadCount() { return MusicPiece.loads; }
 

@@ -48,6 +48,8 @@ void UpdateMusic();
 
 // The loaded piece as "<name>_<number>" (e.g. "stg_0"), or nullptr when none.
 const char* CurrentMusicPiece();
+// The loop point given to the loaded piece.
+int32_t CurrentMusicLoopMs();
 // Number of pieces loaded since the last reset (each swap loads one).
 int MusicLoadCount();
 

@@ -15,7 +15,8 @@ struct SoundEffectFile {
     const char* file;  // under dat/se/
 };
 
-// Which file each slot plays; the slots not listed stay empty (handle 0).
+// Which file each slot plays; the slots not listed stay empty (handle -1,
+// the kit's "no sound", which plays nothing).
 constexpr SoundEffectFile kSoundEffectFiles[] = {
     {0, "c_at.wav"},      {1, "cjump.wav"},    {2, "cdamage.wav"},  {3, "cdeath.wav"},
     {4, "balloon.wav"},   {5, "cursor.wav"},   {6, "decide.wav"},   {7, "fly.wav"},
@@ -37,6 +38,7 @@ constexpr int kPlayBuffers = 3;
 }  // namespace
 
 void LoadSoundEffects() {
+    SoundEffectHandles.fill(-1);
     for (const SoundEffectFile& entry : kSoundEffectFiles) {
         char path[64];
         std::snprintf(path, sizeof path, "dat/se/%s", entry.file);

@@ -5,7 +5,8 @@
 #include "audio/sound_request.hpp"
 
 // Loads every effect into its slot (3 play buffers each; a file used by
-// several slots is loaded once per slot) and applies the effect volume.
+// several slots is loaded once per slot; empty slots hold -1) and applies
+// the effect volume.
 void LoadSoundEffects();
 // Sets VolumeToKit(SoundVolume) on all 80 slots.
 void ApplySoundVolume();

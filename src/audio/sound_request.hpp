@@ -12,7 +12,7 @@ struct SoundRequestSlot {
     int32_t SoundPlayMode;   // kit play mode: 1 once in the background, 3 loop
 };
 extern std::array<SoundRequestSlot, kSoundSlots> SoundRequest;
-// Handles of the loaded sound effects, one per slot (0 for empty slots).
+// Handles of the loaded sound effects, one per slot (-1 for empty slots).
 extern std::array<int, kSoundSlots> SoundEffectHandles;
 
 inline void RequestSound(int slot, int playMode = 1) {

@@ -1,6 +1,10 @@
+#include "audio/sound_effects.hpp"
+#include "core/fonts.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/scene_dispatch.hpp"
+#include "core/stage_flow.hpp"
+#include "player/player.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "terrain/terrain_images.hpp"
@@ -9,19 +13,19 @@
 // frame, in this order. Each subsystem puts its loader at its numbered step.
 void BootGame() {
     // 1. Fonts and colours.
-    //    PENDING(frame composition)
+    CreateFontsAndColours();
     // 2. The stage-1 assets with the stage-1 asset loader (which also runs the
     //    stage-1 LoadBossImages).
-    //    PENDING(stage flow)
+    StageAssetLoaders[0]();
     // 3. The conversation portraits and backgrounds.
     //    PENDING(story)
     // 4. The front-end pictures: opening, endings, game over, clear time.
-    //    PENDING(frame composition)
+    LoadFrontPictures();
     // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1,
     //    and the four water pictures.
     LoadTerrainImages();
     // 6. LoadPlayerImages, LoadEnemyImages, LoadEffectImages, in this order.
-    //    PENDING(player)
+    LoadPlayerImages();
     LoadEnemyImages();
     LoadEffectImages();
     // 7. The options images, then the title images.
@@ -30,7 +34,7 @@ void BootGame() {
     SetDefaultPadButtons();
     //    PENDING(options): read "dat/config/config.cfg".
     // 9. The sound effects.
-    //    PENDING(audio): LoadSoundEffects();
+    LoadSoundEffects();
     // 10. The ranking images and the rank list.
     //    PENDING(ranking)
     // 11. The stage-select images and the unlock list.

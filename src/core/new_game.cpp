@@ -1,12 +1,15 @@
+#include "audio/music.hpp"
 #include "core/game_state.hpp"
 #include "core/scene_dispatch.hpp"
+#include "player/player.hpp"
 
 // A new game, at start-up and after every game over, ending or return to the title.
 void ResetNewGame() {
     ClearStageState();
-    // PENDING(player): ResetPlayer();  (new-game values, 3 lives)
+    ResetPlayer();
     // PENDING(terrain): clear the empty ice-block record to zeros.
-    // PENDING(audio): set the music loop points; MusicState = 0.
+    SetMusicLoopPoints();
+    MusicState = MusicIdle;
     StageIndex = 0;
     SceneId = SceneOpening;
 }

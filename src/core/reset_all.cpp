@@ -1,5 +1,6 @@
 #include "core/reset_all.hpp"
 
+#include "audio/audio_state.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -7,6 +8,9 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "core/stage_flow.hpp"
+#include "frontend/unlock_list.hpp"
+#include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
@@ -18,6 +22,10 @@ void ResetAllGameState() {
     ResetFramePacer();
     ResetRunStats();
     ResetStageSelectState();
+    ResetAudioState();
+    ResetPlayerState();
+    ResetStageFlowState();
+    ResetUnlockListState();
     ResetEnemiesState();
     ResetIceState();
     ResetEffectsState();

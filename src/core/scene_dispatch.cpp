@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 
+#include "audio/music.hpp"
+#include "audio/sound_effects.hpp"
 #include "audio/sound_request.hpp"
+#include "core/compose_frame.hpp"
 #include "core/game_state.hpp"
+#include "core/stage_flow.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
 
@@ -11,12 +15,6 @@
 // "PENDING(<subsystem>)"; each subsystem replaces its marker with its call when it lands.
 
 namespace {
-void ClearSoundRequests() {
-    for (SoundRequestSlot& slot : SoundRequest) {
-        slot.SoundRequested = 0;  // the play mode stays as the requester left it
-    }
-}
-
 void RunSceneHandler() {
     switch (SceneId) {
     case SceneBoot:
@@ -61,34 +59,34 @@ void RunSceneHandler() {
         // PENDING(story): the conversation player.
         break;
     case SceneStageStart:
-        // PENDING(stage flow): StartStage();
+        StartStage();
         SceneId = SceneStagePlay;
         break;
     case SceneAreaRestart:
-        // PENDING(stage flow): RestartArea();
+        RestartArea();
         SceneId = SceneStagePlay;
         break;
     case SceneStagePlay:
-        // PENDING(stage flow): PlayStageFrame();
+        PlayStageFrame();
         break;
     case SceneClearTime:
         UpdateEffectsAndEmitters();
-        // PENDING(frame composition): ComposeFrame();
+        ComposeFrame();
         // PENDING(ranking): the clear-time screen.
         ++SceneFrame;
         break;
     case SceneBossStart:
-        // PENDING(stage flow): StartBossArea();
+        StartBossArea();
         SceneId = SceneBossFight;
         break;
     case SceneBossFight:
-        // PENDING(stage flow): PlayBossFrame();
+        PlayBossFrame();
         break;
     case SceneBossBeaten:
-        // PENDING(stage flow): PlayAfterBossFrame();
+        PlayAfterBossFrame();
         break;
     case SceneNextStage:
-        // PENDING(stage flow): AdvanceStage();
+        AdvanceStage();
         break;
     case SceneEnding:
         // PENDING(game over and ending): the ending picture.
@@ -110,8 +108,8 @@ void RunSceneHandler() {
 }
 
 void RunFrameTail() {
-    // PENDING(audio): PlayRequestedSounds();
-    // PENDING(audio): UpdateMusic();
+    PlayRequestedSounds();
+    UpdateMusic();
     // PENDING(pause menu): the pause handling (start action in scenes 21, 25, 41, 42).
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/state_hash.hpp"
 
+#include "audio/audio_state.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -7,6 +8,8 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "frontend/stage_select_state.hpp"
+#include "frontend/unlock_list.hpp"
+#include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
@@ -41,10 +44,13 @@ std::uint64_t HashGameState() {
     hasher.Add(Pacer);
     hasher.Add(Stats);
     hasher.Add(StageSelectPlay);
+    hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
+    hasher.Add(StageUnlocked);
     HashEnemiesState(hasher);
     HashIceState(hasher);
     HashEffectsState(hasher);
     HashSprayState(hasher);
     HashTerrainState(hasher);
+    HashAudioState(hasher);
     return hasher.Value();
 }

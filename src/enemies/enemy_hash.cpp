@@ -15,6 +15,9 @@ void HashEnemiesState(StateHasher& hasher) {
                               group.shotsEnd}) {
             hasher.Add(value);
         }
+        for (double bound : {group.boundsLeft, group.boundsTop, group.boundsRight, group.boundsBottom}) {
+            hasher.Add(bound);
+        }
         hasher.AddBytes(group.shots.data(), sizeof(EnemyShot) * static_cast<std::size_t>(group.shotsEnd));
     }
 }

@@ -1,5 +1,6 @@
 #include "enemies/enemy_shots.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,20 @@ void PlaceShotBox(EnemyShot& shot) {
     shot.bottom = shot.y + shot.height / 2;
 }
 
+void ExtendBounds(EnemyShotGroup& group, const EnemyShot& shot, bool first) {
+    if (first) {
+        group.boundsLeft = shot.left;
+        group.boundsTop = shot.top;
+        group.boundsRight = shot.right;
+        group.boundsBottom = shot.bottom;
+        return;
+    }
+    group.boundsLeft = std::min(group.boundsLeft, shot.left);
+    group.boundsTop = std::min(group.boundsTop, shot.top);
+    group.boundsRight = std::max(group.boundsRight, shot.right);
+    group.boundsBottom = std::max(group.boundsBottom, shot.bottom);
+}
+
 // The angle from the owner toward the heroine now.
 double AimAngle(const Enemy& owner) { return std::atan2(Player.y - owner.y, Player.x - owner.x); }
 
@@ -46,6 +61,7 @@ void FireShot(EnemyShotGroup& group, int32_t groupIndex, double angle) {
     shot.maxLife = kShotLife;
     shot.width = shot.height = kShotSize;
     PlaceShotBox(shot);
+    ExtendBounds(group, shot, group.liveShots == 0);
     ++group.liveShots;
     if (i >= group.shotsEnd) group.shotsEnd = i + 1;
 }
@@ -76,6 +92,7 @@ bool OffScreen(const EnemyShot& shot) {
 void MoveShots(EnemyShotGroup& group) {
     const int32_t ownerState = Enemies[group.ownerEnemy].state;
     if (ownerState == EnemyState::Dying) group.state = ShotGroupState::OwnerDying;
+    int32_t placed = 0;
     for (int32_t i = 0; i < group.shotsEnd; ++i) {
         EnemyShot& shot = group.shots[i];
         if (shot.active <= 0) continue;
@@ -85,7 +102,11 @@ void MoveShots(EnemyShotGroup& group) {
         bool ends = OffScreen(shot) && shot.age > 0;
         shot.age += 1;
         if (shot.age > shot.maxLife) ends = true;
-        if (ends) RemoveEnemyShot(group, i);
+        if (ends) {
+            RemoveEnemyShot(group, i);
+        } else {
+            ExtendBounds(group, shot, placed++ == 0);
+        }
     }
     if (group.liveShots == 0 &&
         (ownerState == EnemyState::Active || ownerState == EnemyState::Recovering)) {
@@ -96,6 +117,9 @@ void MoveShots(EnemyShotGroup& group) {
 
 // A spray particle that meets a shot freezes it: both vanish in ice shards.
 void FreezeShotsBySpray(EnemyShotGroup& group) {
+    if (!SprayParticlesMayOverlap(group.boundsLeft, group.boundsTop, group.boundsRight, group.boundsBottom)) {
+        return;
+    }
     for (int32_t i = 0; i < group.shotsEnd; ++i) {
         EnemyShot& shot = group.shots[i];
         if (shot.active != 1) continue;
@@ -157,7 +181,7 @@ int32_t FindShotGroupTouchingBox(double left, double top, double right, double b
     if (EnemyShotGroupsBusy == 0) return -1;
     for (int32_t g = 0; g < kEnemyShotGroupSlots; ++g) {
         const EnemyShotGroup& group = EnemyShotGroups[g];
-        if (group.state != ShotGroupState::Firing) continue;
+        if (group.state != ShotGroupState::Firing || !ShotsMayOverlap(group, left, top, right, bottom)) continue;
         for (int32_t i = 0; i < group.shotsEnd; ++i) {
             const EnemyShot& shot = group.shots[i];
             if (shot.active == 1 &&
@@ -185,6 +209,15 @@ void DrawEnemyShots() {
 }
 
 void ClearEnemyShotGroups() {
-    std::memset(static_cast<void*>(EnemyShotGroups.data()), 0, sizeof(EnemyShotGroups));
+    // Shots from shotsEnd on are never live, so clearing up to it leaves every
+    // group as good as zeroed without touching the whole 50 MB table.
+    for (EnemyShotGroup& group : EnemyShotGroups) {
+        if (group.shotsEnd > 0) {
+            std::memset(static_cast<void*>(group.shots.data()), 0, sizeof(EnemyShot) * group.shotsEnd);
+        }
+        group.state = group.patternKind = group.frame = group.ownerEnemy = 0;
+        group.liveShots = group.shotsEnd = 0;
+        group.boundsLeft = group.boundsTop = group.boundsRight = group.boundsBottom = 0;
+    }
     EnemyShotGroupsBusy = 0;
 }

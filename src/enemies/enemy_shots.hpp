@@ -41,6 +41,9 @@ struct EnemyShotGroup {
     // one past the highest shot slot that may be live.
     int32_t liveShots;
     int32_t shotsEnd;
+    // A box holding the boxes of all live shots (possibly larger), so that hit
+    // tests can pass over a group far from what they look for.
+    double boundsLeft, boundsTop, boundsRight, boundsBottom;
     std::array<EnemyShot, kEnemyShotsPerGroup> shots;
 };
 
@@ -54,6 +57,12 @@ void StartEnemyShotGroup(int32_t enemySlot, int32_t patternKind);
 int32_t FindFreeEnemyShot(int32_t group);
 // Removes a live shot (keeps the group's counts).
 void RemoveEnemyShot(EnemyShotGroup& group, int32_t shot);
+// False when no live shot of the group can overlap the box strictly.
+inline bool ShotsMayOverlap(const EnemyShotGroup& group, double left, double top, double right,
+                            double bottom) {
+    return group.liveShots > 0 && group.boundsRight > left && group.boundsBottom > top &&
+           right > group.boundsLeft && bottom > group.boundsTop;
+}
 // Once per frame in main areas: patterns, motion, spray hits.
 void UpdateEnemyShotGroups();
 // Draws every live shot of every busy group.

@@ -1,5 +1,6 @@
 #include "enemies/spray_particles.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "effects/effects.hpp"
@@ -10,6 +11,7 @@ namespace {
 struct SprayParticleList {
     std::array<int16_t, kEffectSlots> slots;
     int32_t count;
+    EffectBox bounds;  // holds every gathered particle's box
 };
 SprayParticleList SprayParticles;
 
@@ -20,8 +22,22 @@ bool IsSprayParticle(const Effect& e) { return e.active == 1 && e.kind == Effect
 void GatherSprayParticles() {
     SprayParticles.count = 0;
     for (int32_t i = 0; i < kEffectSlots; ++i) {
-        if (IsSprayParticle(Effects[i])) SprayParticles.slots[SprayParticles.count++] = static_cast<int16_t>(i);
+        const Effect& e = Effects[i];
+        if (!IsSprayParticle(e)) continue;
+        EffectBox& b = SprayParticles.bounds;
+        if (SprayParticles.count == 0) {
+            b = e.box;
+        } else {
+            b = {std::min(b.left, e.box.left), std::min(b.top, e.box.top), std::max(b.right, e.box.right),
+                 std::max(b.bottom, e.box.bottom)};
+        }
+        SprayParticles.slots[SprayParticles.count++] = static_cast<int16_t>(i);
     }
+}
+
+bool SprayParticlesMayOverlap(double left, double top, double right, double bottom) {
+    const EffectBox& b = SprayParticles.bounds;
+    return SprayParticles.count > 0 && BoxesOverlap(b.left, b.top, b.right, b.bottom, left, top, right, bottom);
 }
 
 int32_t FirstSprayParticleOverlapping(double left, double top, double right, double bottom) {

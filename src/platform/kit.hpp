@@ -117,6 +117,7 @@ int DrawTextF(float x, float y, Colour colour, FontHandle font, const char* form
 // Width in pixels of the Shift-JIS string drawn with font.
 int MeasureTextF(const char* sjisText, FontHandle font);
 // Appends a printf-formatted line to the on-screen debug log and to stderr.
+// The same line printed again in a row is counted ("(x12)" on screen), not stored again.
 void DebugPrint(const char* format, ...);
 // The lines of the debug log, oldest first (bounded).
 std::vector<std::string> DebugLogLines();
@@ -131,7 +132,8 @@ int StopSound(SoundHandle sound);
 int IsSoundPlaying(SoundHandle sound);      // 1 playing, 0 not, -1 bad handle
 int SetSoundLoopPoint(int loopMs, SoundHandle sound);  // a loop restarts at loopMs
 int DeleteHandle(SoundHandle sound);
-// Headless: the mixed output so far (stereo 16-bit, 44100 Hz, interleaved).
+// Headless: the mixed output so far (stereo 16-bit, 44100 Hz, interleaved);
+// kept only when HeadlessOptions::audioOutPath is set (otherwise empty).
 const std::vector<std::int16_t>& MixedAudio();
 // Mixes n stereo frames into out (used by the audio callback, the headless clock and tests).
 void MixAudio(std::int16_t* out, int frames);
@@ -141,6 +143,7 @@ constexpr int kAudioRate = 44100;
 FileHandle OpenFile(const char* path);      // 0 on failure
 int ReadChar(FileHandle file);              // next byte 0..255, or -1 at the end
 // Reads up to maxBytes - 1 bytes up to a line end (CR LF or LF, consumed, not stored); 0 ok, -1 at end.
+// A longer line is returned in pieces by successive calls.
 int ReadLine(char* buffer, int maxBytes, FileHandle file);
 int AtEnd(FileHandle file);                 // 1 when no byte is left
 int CloseFile(FileHandle file);
@@ -150,7 +153,8 @@ void SeedRandom(std::uint32_t seed);
 int RandomInt(int n);                       // uniform 0..n inclusive
 
 // ---------------------------------------------------------------- capture for tools
-// Writes the current frame (the back buffer) as PNG. 0 ok.
+// Writes the current frame (the back buffer) as PNG. 0 ok. Call it after
+// PresentFrame to include the debug log drawn over the frame.
 int SaveScreenPng(const char* path);
 // Reads one pixel of the back buffer as 0x00RRGGBB (tests).
 Colour ReadScreenPixel(int x, int y);

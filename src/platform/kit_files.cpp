@@ -73,20 +73,18 @@ int ReadLine(char* buffer, int maxBytes, FileHandle file) {
     if (!f || !buffer || maxBytes < 1 || f->position >= f->bytes.size()) return -1;
     const auto& bytes = f->bytes;
     size_t& p = f->position;
+    // Length of the line end at p: 1 for LF, 2 for CR LF, 0 otherwise.
+    auto lineEnd = [&bytes](size_t at) -> size_t {
+        if (at < bytes.size() && bytes[at] == '\n') return 1;
+        if (at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n') return 2;
+        return 0;
+    };
     int stored = 0;
-    while (p < bytes.size() && stored < maxBytes - 1) {
-        unsigned char c = bytes[p];
-        if (c == '\n') {
-            ++p;
-            break;
-        }
-        if (c == '\r' && p + 1 < bytes.size() && bytes[p + 1] == '\n') {
-            p += 2;
-            break;
-        }
-        buffer[stored++] = static_cast<char>(c);
-        ++p;
-    }
+    while (p < bytes.size() && stored < maxBytes - 1 && lineEnd(p) == 0)
+        buffer[stored++] = static_cast<char>(bytes[p++]);
+    // The end of a line that just fills the buffer is consumed too, so it
+    // does not come back as an empty line; a longer line continues next call.
+    p += lineEnd(p);
     buffer[stored] = '\0';
     return 0;
 }

@@ -38,6 +38,8 @@ int SaveScreenPng(const char* path) {
 }
 
 Colour ReadScreenPixel(int x, int y) {
+    const auto& s = detail::State();
+    if (x < 0 || y < 0 || x >= s.screenW || y >= s.screenH) return 0;
     SDL_Surface* pixel = detail::ReadBackBuffer(SDL_Rect{x, y, 1, 1});
     if (!pixel) return 0;
     Colour value = *static_cast<Uint32*>(pixel->pixels) & 0xFFFFFFu;

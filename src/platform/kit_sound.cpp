@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -13,11 +14,30 @@ namespace kit {
 namespace detail {
 namespace {
 
+// Linear interpolation to the output rate. Done here rather than by SDL's
+// audio stream, which drops the last few milliseconds of a resampled sound.
+std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& in, int rate) {
+    const std::int64_t inFrames = static_cast<std::int64_t>(in.size() / 2);
+    const std::int64_t outFrames = (inFrames * kAudioRate + rate / 2) / rate;
+    std::vector<std::int16_t> out(static_cast<size_t>(outFrames) * 2);
+    for (std::int64_t i = 0; i < outFrames; ++i) {
+        const double at = static_cast<double>(i) * rate / kAudioRate;
+        const std::int64_t a = std::min(static_cast<std::int64_t>(at), inFrames - 1);
+        const std::int64_t b = std::min(a + 1, inFrames - 1);
+        const double t = at - static_cast<double>(a);
+        for (int c = 0; c < 2; ++c) {
+            double v = in[static_cast<size_t>(a * 2 + c)] * (1 - t) + in[static_cast<size_t>(b * 2 + c)] * t;
+            out[static_cast<size_t>(i * 2 + c)] = static_cast<std::int16_t>(std::lround(v));
+        }
+    }
+    return out;
+}
+
 // Converts any PCM layout to the mixer's stereo 16-bit at kAudioRate.
 bool ConvertToOutput(const Uint8* data, int bytes, SDL_AudioFormat format, int channels, int rate,
                      std::vector<std::int16_t>& out) {
-    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2,
-                                                 kAudioRate);
+    if (channels <= 0 || rate <= 0) return false;
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2, rate);
     if (!stream) return false;
     bool ok = SDL_AudioStreamPut(stream, data, bytes) == 0 && SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
@@ -28,6 +48,7 @@ bool ConvertToOutput(const Uint8* data, int bytes, SDL_AudioFormat format, int c
         out.resize(ok ? static_cast<size_t>(got) / sizeof(std::int16_t) / 2 * 2 : 0);
     }
     SDL_FreeAudioStream(stream);
+    if (ok && rate != kAudioRate && !out.empty()) out = Resample(out, rate);
     return ok;
 }
 

@@ -106,3 +106,59 @@ void StepKnockback() {
         Player.stateTimer = 0;
     }
 }
+
+namespace {
+
+constexpr int32_t kRecoveryFrames = 120;
+constexpr int32_t kChainLapseFrames = 90;
+
+void UpdateNormal() {
+    SteerPlayer();
+    CheckPlayerDamage();
+    ResolveTerrainContact();
+    UpdateJump();
+    ChoosePlayerPose();
+    MovePlayer();
+    UpdatePlayerShapes();
+    PushOutSideways();
+    CheckPlayerDeath();
+}
+
+void UpdateHurt() {
+    StepKnockback();
+    ResolveTerrainContact();
+    ChoosePlayerPose();
+    MovePlayer();
+    PushOutSideways();
+    UpdatePlayerShapes();
+}
+
+void UpdateRecovering() {
+    SteerPlayer();
+    if (Player.stateTimer > kRecoveryFrames) {
+        Player.state = PlayerNormal;
+        Player.stateTimer = 0;
+    }
+    ResolveTerrainContact();
+    UpdateJump();
+    ChoosePlayerPose();
+    MovePlayer();
+    PushOutSideways();
+    UpdatePlayerShapes();
+    CheckPlayerDeath();
+}
+
+}  // namespace
+
+void UpdatePlayer() {
+    switch (Player.state) {
+    case PlayerNormal: UpdateNormal(); break;
+    case PlayerHurt: UpdateHurt(); break;
+    case PlayerRecovering: UpdateRecovering(); break;
+    default: break;
+    }
+    if (Player.freezeChainTimer >= kChainLapseFrames) Player.freezeChain = 0;
+    Player.freezeChainTimer += 1;
+    UpdateDeadPlayer();
+    Player.stateTimer += 1;
+}

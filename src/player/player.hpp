@@ -83,6 +83,9 @@ constexpr int32_t kPlayerStartHp = 294;
 constexpr int32_t kPlayerStartLives = 3;
 constexpr double kPlayerGravity = 0.5;
 
+// Half size of the window of map cells looked at around her.
+constexpr int32_t kPlayerWindow = 1500;
+
 // ---------------------------------------------------------------- record and states
 void ResetPlayerState();   // zeros, for tests and the full game reset
 void ResetPlayer();        // a new game
@@ -97,7 +100,8 @@ void UpdateJump();
 void ResolveTerrainContact();
 void MovePlayer();
 void PushOutSideways();
-// FindSupport is declared in player/support.hpp (it returns a terrain cell).
+// The moving thing under her feet (a copy), or an all-zero record.
+BlockCell FindSupport();
 
 // ---------------------------------------------------------------- damage, death, poses, drawing
 void CheckPlayerDamage();
@@ -107,6 +111,13 @@ void ChoosePlayerPose();
 void DrawPlayer();
 void DrawPlayerHud();
 void LoadPlayerImages();
+// Drawing helpers: whether she is drawn this frame, the cell of a pose's
+// sheet at a timer (-1 for a pose with no sheet), and the clock gauge's
+// segments (one per elapsed second) with their top and bottom.
+bool PlayerVisible();
+int PlayerSheetCell(int32_t pose, int32_t timer, int* sheet);
+int32_t ClockGaugeSegments();
+void ClockGaugeSegment(int32_t i, double* top, double* bottom);
 
 // ---------------------------------------------------------------- pictures
 constexpr int kPlayerSheetCount = 11;

@@ -85,7 +85,7 @@ void PushableMeetsEnemies(const BlockCell& block) {
 void PushableStopsShots(const BlockCell& block) {
     if (EnemyShotGroupsBusy == 0) return;
     for (EnemyShotGroup& group : EnemyShotGroups) {
-        if (group.state <= 0) continue;
+        if (group.state <= 0 || !ShotsMayOverlap(group, block.left, block.top, block.right, block.bottom)) continue;
         for (int32_t i = 0; i < group.shotsEnd; ++i) {
             const EnemyShot& shot = group.shots[i];
             if (shot.active == 0 || !Overlap(block, shot.left, shot.top, shot.right, shot.bottom)) continue;

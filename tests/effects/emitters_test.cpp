@@ -48,6 +48,7 @@ TEST_F(EffectsTest, OrbsAreWorthTheChainAtArrivalDividedByThree) {
             for (int f = 0; f < 3; ++f) UpdateEffectsAndEmitters();
         }
         EXPECT_EQ(Player.freezeChain, c.freezes);
+        EXPECT_EQ(LiveOfKind(EffectTimeOrb), c.freezes * (c.freezes + 1) / 2);  // 1 + 2 + ... orbs
         EXPECT_TRUE(RunUntilOrbsArrive(400));
         EXPECT_EQ(TimeLeft, c.expected);
     }

@@ -1,10 +1,13 @@
 // A headless kit started for each test, with a temporary folder for the
-// pictures and sounds the tests write.
+// pictures, sounds and files the tests write.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/kit.hpp"
@@ -18,7 +21,7 @@ protected:
         std::filesystem::create_directories(dir_);
         kit::HeadlessOptions options;
         options.enabled = true;
-        options.audioOutPath = audioOutPath_;
+        if (recordAudio_) options.audioOutPath = Path("out.wav");
         kit::SetHeadless(options);
         ASSERT_EQ(kit::InitPlatform(), 0);
         kit::SetTransparentColour(234, 122, 98);
@@ -30,5 +33,17 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     std::filesystem::path dir_;
-    std::string audioOutPath_;
+    bool recordAudio_ = false;
 };
+
+// Writes a PNG whose pixel (x, y) is pixel(x, y) as 0xAARRGGBB.
+void WritePicture(const std::string& path, int w, int h, const std::function<std::uint32_t(int, int)>& pixel);
+
+// One picture written and loaded in the running kit.
+kit::ImageHandle MakePicture(const std::string& path, int w, int h,
+                             const std::function<std::uint32_t(int, int)>& pixel);
+
+// Channels of a 0xRRGGBB colour.
+inline int Red(kit::Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline int Green(kit::Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline int Blue(kit::Colour c) { return static_cast<int>(c & 0xFF); }

@@ -1,0 +1,90 @@
+#include "app/sim_options.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+
+const char* const kSimUsage =
+    "usage: frostline-sim [--data DIR] [--seed N] [--frames N] [--script FILE]\n"
+    "                     [--until-scene S] [--stage N [--area A]] [--shot FRAME:FILE.png]...\n"
+    "                     [--audio-out FILE.wav] [--report]\n";
+
+namespace {
+bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+bool ParseShot(const std::string& text, ShotRequest& shot) {
+    const size_t colon = text.find(':');
+    long long frame = 0;
+    if (colon == std::string::npos || colon + 1 == text.size() ||
+        !ParseInteger(text.substr(0, colon), 0, 2147483647, frame)) {
+        return false;
+    }
+    shot.frame = static_cast<int>(frame);
+    shot.path = text.substr(colon + 1);
+    return true;
+}
+}  // namespace
+
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
+    bool areaGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--report") {
+            options.report = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = flag.rfind("--", 0) == 0 ? "missing value after " + flag : "unknown argument " + flag;
+            return false;
+        }
+        const std::string value = argv[++i];
+        long long number = 0;
+        bool ok = true;
+        if (flag == "--data") {
+            options.dataDir = value;
+        } else if (flag == "--seed") {
+            ok = ParseInteger(value, 0, 4294967295LL, number);
+            options.seed = static_cast<std::uint32_t>(number);
+        } else if (flag == "--frames") {
+            ok = ParseInteger(value, 0, 1LL << 40, number);
+            options.frames = number;
+        } else if (flag == "--script") {
+            options.scriptPath = value;
+        } else if (flag == "--until-scene") {
+            ok = ParseInteger(value, 0, 2147483647, number);
+            options.untilScene = static_cast<int>(number);
+        } else if (flag == "--stage") {
+            ok = ParseInteger(value, 1, 6, number);
+            options.stage = static_cast<int>(number);
+        } else if (flag == "--area") {
+            ok = ParseInteger(value, 0, 1, number);
+            options.area = static_cast<int>(number);
+            areaGiven = true;
+        } else if (flag == "--shot") {
+            ShotRequest shot;
+            ok = ParseShot(value, shot);
+            options.shots.push_back(shot);
+        } else if (flag == "--audio-out") {
+            options.audioOutPath = value;
+        } else {
+            error = "unknown argument " + flag;
+            return false;
+        }
+        if (!ok) {
+            error = "bad value '" + value + "' for " + flag;
+            return false;
+        }
+    }
+    if (areaGiven && options.stage == 0) {
+        error = "--area needs --stage";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,127 @@
+#include "app/sim_report.hpp"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+#include "audio/music.hpp"
+#include "core/game_state.hpp"
+#include "core/run_stats.hpp"
+#include "core/state_hash.hpp"
+#include "platform/kit.hpp"
+#include "player/player.hpp"
+
+void FrameTimer::DispatchBegin() {
+    dispatchStart_ = Clock::now();
+    drawInFrameMs_ = 0;
+    drewInFrame_ = false;
+}
+
+void FrameTimer::DrawBegin() { drawStart_ = Clock::now(); }
+
+void FrameTimer::DrawEnd() {
+    drawInFrameMs_ += std::chrono::duration<double, std::milli>(Clock::now() - drawStart_).count();
+    drewInFrame_ = true;
+}
+
+void FrameTimer::DispatchEnd() {
+    const double total = std::chrono::duration<double, std::milli>(Clock::now() - dispatchStart_).count();
+    updateMs.push_back(total - drawInFrameMs_);
+    if (drewInFrame_) drawMs.push_back(drawInFrameMs_);
+}
+
+namespace {
+// A JSON value already written out.
+struct Json {
+    std::string text;
+};
+
+Json Null() { return {"null"}; }
+Json Int(long long value) { return {std::to_string(value)}; }
+Json Num(double value, int digits = 17) {
+    if (!std::isfinite(value)) return Null();
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    return {buffer};
+}
+Json Str(const std::string& value) {
+    std::string text = "\"";
+    for (char c : value) {
+        if (c == '"' || c == '\\') text += '\\';
+        text += c;
+    }
+    return {text + "\""};
+}
+Json Obj(std::initializer_list<std::pair<const char*, Json>> fields) {
+    std::string text = "{";
+    for (const auto& [name, value] : fields) {
+        if (text.size() > 1) text += ",";
+        text += "\"" + std::string(name) + "\":" + value.text;
+    }
+    return {text + "}"};
+}
+
+Json Spread(std::vector<double> samples) {
+    if (samples.empty()) return Null();
+    std::sort(samples.begin(), samples.end());
+    double sum = 0;
+    for (double sample : samples) sum += sample;
+    const size_t p99 = static_cast<size_t>(std::ceil(0.99 * samples.size())) - 1;
+    return Obj({{"mean", Num(sum / samples.size(), 6)},
+                {"p99", Num(samples[p99], 6)},
+                {"max", Num(samples.back(), 6)}});
+}
+
+// Fields of subsystems that have not landed yet stay null: each becomes a
+// one-line change (replace Null() with the field) when its record exists.
+Json PlayerJson() {
+    return Obj({{"x", Num(Player.x)},
+                {"y", Num(Player.y)},
+                {"state", Int(Player.state)},
+                {"hp", Int(Player.hp)},
+                {"lives", Int(Player.lives)}});
+}
+
+Json BossJson() { return Obj({{"state", Null()}, {"hit_points", Null()}}); }
+
+Json MusicJson() {
+    const char* piece = CurrentMusicPiece();
+    return Obj({{"state", Int(MusicState)}, {"piece", piece != nullptr ? Str(piece) : Null()}});
+}
+
+Json StatsJson() {
+    return Obj({{"freezes", Int(Stats.freezes)},
+                {"deaths", Int(Stats.deaths)},
+                {"ice_blocks_made", Int(Stats.ice_blocks_made)},
+                {"enemies_spawned", Int(Stats.enemies_spawned)},
+                {"boss_hits", Int(Stats.boss_hits)},
+                {"load_failures", Int(kit::LoadFailureCount())}});
+}
+
+Json HashJson() {
+    char buffer[20];
+    std::snprintf(buffer, sizeof buffer, "%016" PRIx64, HashGameState());
+    return Str(buffer);
+}
+}  // namespace
+
+std::string BuildReport(long long frames, const FrameTimer& timer) {
+    return Obj({{"frames", Int(frames)},
+                {"scene", Int(SceneId)},
+                {"stage", Int(StageIndex + 1)},
+                {"stage_index", Int(StageIndex)},
+                {"area", Int(AreaIndex)},
+                {"scene_frame", Int(SceneFrame)},
+                {"time_left", Int(TimeLeft)},
+                {"elapsed_seconds", Int(ElapsedSeconds)},
+                {"player", PlayerJson()},
+                {"boss", BossJson()},
+                {"music", MusicJson()},
+                {"stats", StatsJson()},
+                {"timing", Obj({{"update_ms", Spread(timer.updateMs)}, {"draw_ms", Spread(timer.drawMs)}})},
+                {"state_hash", HashJson()}})
+        .text;
+}

@@ -1,0 +1,66 @@
+#include "core/compose_frame.hpp"
+
+#include "core/game_state.hpp"
+#include "core/stage_flow.hpp"
+#include "effects/effects.hpp"
+#include "enemies/enemy.hpp"
+#include "enemies/enemy_shots.hpp"
+#include "player/player.hpp"
+#include "terrain/block_drawing.hpp"
+
+void BackgroundPositions(int* first, int* second) {
+    if (BackgroundWidth <= 0) {
+        *first = 0;
+        *second = 0;
+        return;
+    }
+    *first = (-SceneFrame) % BackgroundWidth;
+    *second = BackgroundWidth - (SceneFrame % BackgroundWidth);
+}
+
+namespace {
+
+void DrawBackground() {
+    if (BackgroundWidth <= 0 || BackgroundIndex < 0 || BackgroundIndex >= kStageBackgroundSlots) {
+        return;
+    }
+    int first = 0, second = 0;
+    BackgroundPositions(&first, &second);
+    const kit::ImageHandle picture = StageBackgrounds[BackgroundIndex];
+    kit::DrawImage(first, 0, picture, false);
+    kit::DrawImage(second, 0, picture, false);
+}
+
+void DrawScreenFrame() {
+    if (AreaIndex == 0 || AreaIndex == 1) {
+        kit::DrawImage(0, 0, PlayerImages.screenFrames[AreaIndex], true);
+    }
+}
+
+}  // namespace
+
+void ComposeFrame() {
+    DrawBackground();
+    DrawBlocks();
+    DrawCarts();
+    DrawBalloons();
+    // DrawBoss, DrawBossBullets, DrawBossCompanions: with the bosses.
+    DrawEffectsBehindPlayer();
+    DrawPlayer();
+    DrawEffectsOverPlayer();
+    DrawEnemies();
+    DrawEffectsOverEnemies();
+    DrawEnemyShots();
+    DrawEffectsOverShots();
+    DrawIceBlocks();
+    DrawEffectsOverIceBlocks();
+    DrawScreenFrame();
+    DrawEffectsOverHudFrame();
+    if (AreaIndex == 1) {
+        // DrawBossHud: with the bosses.
+    } else {
+        DrawPlayerHud();
+    }
+    DrawWater();
+    DrawEffectsFront();
+}

@@ -1,0 +1,99 @@
+// The scene table's own transitions, the frame tail, boot, the new-game reset and the exit scene.
+#include <gtest/gtest.h>
+
+#include "audio/music.hpp"
+#include "audio/sound_request.hpp"
+#include "core/game_state.hpp"
+#include "core/input.hpp"
+#include "core/reset_all.hpp"
+#include "core/scene_dispatch.hpp"
+#include "platform/kit.hpp"
+#include "player/player.hpp"
+
+namespace {
+class SceneDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::SetHeadless({true, ""});
+        ResetAllGameState();
+    }
+};
+
+TEST_F(SceneDispatchTest, ScenesThatLoadAndMoveOnWriteTheNextSceneInTheSameFrame) {
+    struct Case {
+        int from, to;
+    };
+    const Case cases[] = {
+        {SceneLoadTalk1, SceneTalk1}, {SceneLoadTalk2, SceneTalk2}, {SceneLoadTalk3, SceneTalk3},
+        {SceneLoadTalk4, SceneTalk4}, {SceneStageStart, SceneStagePlay},
+        {SceneAreaRestart, SceneStagePlay}, {SceneBossStart, SceneBossFight},
+    };
+    for (const Case& c : cases) {
+        ResetAllGameState();
+        SceneId = c.from;
+        DispatchScene();
+        EXPECT_EQ(SceneId, c.to) << "from scene " << c.from;
+    }
+}
+
+TEST_F(SceneDispatchTest, SceneWithoutHandlerRunsOnlyTheTail) {
+    for (int scene : {2, 3, 5, 7, 10, 11, 18, 23, 26, 27, 29, 31, 34, 38, 43}) {
+        ResetAllGameState();
+        SceneId = scene;
+        SceneFrame = 7;
+        RequestSound(5, 3);
+        DispatchScene();
+        EXPECT_EQ(SceneId, scene);
+        EXPECT_EQ(SceneFrame, 7);
+        EXPECT_EQ(SoundRequest[5].SoundRequested, 0) << "requests are cleared at the top of every frame";
+        EXPECT_EQ(SoundRequest[5].SoundPlayMode, 3) << "the play mode is kept";
+    }
+}
+
+TEST_F(SceneDispatchTest, BootSetsTheDefaultButtonsAndGoesToTheNewGameReset) {
+    DispatchScene();
+    EXPECT_EQ(SceneId, SceneResetGame);
+    const std::array<int32_t, kPadActionCount> defaults{0, 1, 2, 3, 4, 6, 5, 10, 7};
+    EXPECT_EQ(PadButtonConfig, defaults);
+}
+
+TEST_F(SceneDispatchTest, NewGameStartsAtStageOneWithThreeLivesAfterAnyGame) {
+    // The state a game over leaves behind.
+    StageIndex = 4;
+    AreaIndex = 1;
+    SceneFrame = 321;
+    ElapsedSeconds = 99;
+    TimeLeft = 3;
+    Camera = {500, 200};
+    Player.lives = 0;
+    MusicState = MusicBossLoaded;
+    Brightness = 120;
+    FadeFrame = 33;
+    SceneId = SceneResetGame;
+    DispatchScene();
+    EXPECT_EQ(SceneId, SceneOpening);
+    EXPECT_EQ(StageIndex, 0);
+    EXPECT_EQ(AreaIndex, 0);
+    EXPECT_EQ(SceneFrame, 0);
+    EXPECT_EQ(ElapsedSeconds, 0);
+    EXPECT_EQ(TimeLeft, 0);
+    EXPECT_EQ(Camera.x, 0);
+    EXPECT_EQ(Player.lives, 3);
+    // The reset sets the music to 0; the tail of the same frame already sees scene 4
+    // and loads the title piece.
+    EXPECT_EQ(MusicState, MusicTitleLoaded);
+    EXPECT_EQ(MusicLoopMs[LoopStageB], 14400);
+    EXPECT_EQ(Brightness, 120) << "brightness is not part of the stage state";
+    EXPECT_EQ(FadeFrame, 33) << "the fade counter is not part of the stage state";
+}
+
+TEST_F(SceneDispatchTest, ExitSceneEndsTheProcessWithCodeZeroAfterSixtyFrames) {
+    SceneId = SceneExit;
+    SceneFrame = 0;
+    for (int frame = 1; frame < 60; ++frame) {
+        DispatchScene();
+        ASSERT_EQ(SceneFrame, frame);
+    }
+    EXPECT_EXIT(DispatchScene(), ::testing::ExitedWithCode(0), "");
+}
+}  // namespace

@@ -1,0 +1,39 @@
+// Runs build/frostline-sim as a child process and reads its report.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct SimResult {
+    int exitStatus = -1;
+    std::string output;  // standard output
+    std::string report;  // its last line
+};
+
+// Runs the simulator with these arguments (standard error goes to the test log).
+SimResult RunSim(const std::vector<std::string>& args);
+
+// The text of a field of the report: a number, a quoted string, null or an object.
+std::string ReportField(const std::string& report, const std::string& path);
+
+// The report without its "timing" object, which differs from run to run.
+std::string WithoutTiming(const std::string& report);
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// A fresh empty folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::path SourcePath(const std::string& relative);
+std::filesystem::path BuildPath(const std::string& relative);

@@ -1,0 +1,125 @@
+// The simulator end to end: the boot path, determinism, warps, exit statuses and bad input.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "scenario/sim_runner.hpp"
+
+namespace {
+const std::string kData = BuildPath("dat").string();
+
+TEST(Simulator, TenFramesEndInTheOpeningSceneWithAStableReport) {
+    const SimResult first = RunSim({"--frames", "10", "--report", "--data", kData});
+    const SimResult second = RunSim({"--frames", "10", "--report", "--data", kData});
+    ASSERT_EQ(first.exitStatus, 0) << first.output;
+    EXPECT_EQ(ReportField(first.report, "frames"), "10");
+    EXPECT_EQ(ReportField(first.report, "scene"), "4");
+    EXPECT_EQ(ReportField(first.report, "stage"), "1");
+    EXPECT_EQ(ReportField(first.report, "player.lives"), "3");
+    EXPECT_EQ(ReportField(first.report, "state_hash").size(), 18u);  // 16 hex digits, quoted
+    EXPECT_EQ(ReportField(first.report, "state_hash"), ReportField(second.report, "state_hash"));
+    for (const char* field :
+         {"area", "scene_frame", "time_left", "elapsed_seconds", "player.x", "player.y", "player.state",
+          "player.hp", "boss.state", "boss.hit_points", "music.state", "music.piece", "stats.freezes",
+          "stats.deaths", "stats.ice_blocks_made", "stats.enemies_spawned", "stats.boss_hits",
+          "stats.load_failures", "timing.update_ms.mean", "timing.update_ms.p99",
+          "timing.update_ms.max", "timing.draw_ms"}) {
+        EXPECT_NE(ReportField(first.report, field), "<missing>") << field << " in " << first.report;
+    }
+}
+
+TEST(Simulator, SameSeedAndScriptGiveTheSameReportAndScreenshotBytes) {
+    TempDir dir;
+    const auto script = dir.path() / "walk.txt";
+    std::ofstream(script) << "# hold right, tap jump and attack\n2 Right 40\n10 Up\n12 Z 5\n20 Pad1 3\n";
+    auto run = [&](const std::string& tag, const std::string& scriptPath) {
+        return RunSim({"--data", kData, "--seed", "7", "--frames", "45", "--script", scriptPath,
+                       "--shot", "3:" + (dir.path() / (tag + "-3.png")).string(),
+                       "--shot", "44:" + (dir.path() / (tag + "-44.png")).string(), "--report"});
+    };
+    const SimResult a = run("a", script.string());
+    const SimResult b = run("b", script.string());
+    ASSERT_EQ(a.exitStatus, 0) << a.output;
+    ASSERT_EQ(b.exitStatus, 0) << b.output;
+    EXPECT_EQ(WithoutTiming(a.report), WithoutTiming(b.report));
+    for (const char* frame : {"-3.png", "-44.png"}) {
+        const std::string shotA = ReadFileBytes(dir.path() / (std::string("a") + frame));
+        ASSERT_GT(shotA.size(), 8u) << frame;
+        EXPECT_EQ(shotA.substr(1, 3), "PNG");
+        EXPECT_EQ(shotA, ReadFileBytes(dir.path() / (std::string("b") + frame))) << frame;
+    }
+
+    // The input is part of the state: another script gives another hash.
+    const auto other = dir.path() / "other.txt";
+    std::ofstream(other) << "40 Left 10\n";  // still held in the last frame
+    const SimResult c = run("c", other.string());
+    EXPECT_NE(ReportField(c.report, "state_hash"), ReportField(a.report, "state_hash"));
+}
+
+TEST(Simulator, MissingDataTreeBootsAndCountsLoadFailures) {
+    TempDir empty;
+    const SimResult result = RunSim({"--data", empty.path().string(), "--frames", "10", "--report"});
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    EXPECT_EQ(ReportField(result.report, "scene"), "4");
+    EXPECT_GT(std::stoi(ReportField(result.report, "stats.load_failures")), 0) << result.report;
+}
+
+TEST(Simulator, UntilSceneExitsZeroWhenReachedAndThreeWhenFramesRunOut) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* frames;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "10", "--until-scene", "4"}, 0, "2"},
+        {{"--until-scene", "1"}, 0, "1"},
+        {{"--frames", "5", "--until-scene", "6"}, 3, "5"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data", kData, "--report"});
+        const SimResult result = RunSim(args);
+        EXPECT_EQ(result.exitStatus, c.status) << result.output;
+        EXPECT_EQ(ReportField(result.report, "frames"), c.frames) << result.report;
+    }
+}
+
+TEST(Simulator, StageWarpStartsTheChosenAreaAfterTheBoot) {
+    struct Case {
+        const char* stage;
+        const char* area;
+        const char* scene;
+    };
+    const Case cases[] = {{"3", "0", "21"}, {"6", "0", "21"}, {"2", "1", "25"}};
+    for (const Case& c : cases) {
+        const SimResult result =
+            RunSim({"--data", kData, "--stage", c.stage, "--area", c.area, "--frames", "4", "--report"});
+        ASSERT_EQ(result.exitStatus, 0) << result.output;
+        EXPECT_EQ(ReportField(result.report, "stage"), c.stage) << result.report;
+        EXPECT_EQ(ReportField(result.report, "scene"), c.scene) << result.report;
+    }
+}
+
+TEST(Simulator, BadCommandLinesAndScriptsAreRefused) {
+    TempDir dir;
+    const auto badScript = dir.path() / "bad.txt";
+    std::ofstream(badScript) << "10 Right\n12 Jump\n";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--stage", "7"},
+        {"--area", "1"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--shot", "nocolon.png"},
+        {"--script", (dir.path() / "missing.txt").string()},
+        {"--script", badScript.string()},
+        {"--fly"},
+    };
+    for (const auto& args : cases) {
+        const SimResult result = RunSim(args);
+        EXPECT_EQ(result.exitStatus, 2) << args[0];
+        EXPECT_TRUE(result.report.empty()) << args[0];
+    }
+}
+}  // namespace
