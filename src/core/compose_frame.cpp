@@ -1,5 +1,6 @@
 #include "core/compose_frame.hpp"
 
+#include "core/frame_probe.hpp"
 #include "core/game_state.hpp"
 #include "core/stage_flow.hpp"
 #include "effects/effects.hpp"
@@ -40,6 +41,7 @@ void DrawScreenFrame() {
 }  // namespace
 
 void ComposeFrame() {
+    const DrawPhase timed;  // the simulator times the drawing apart from the update
     DrawBackground();
     DrawBlocks();
     DrawCarts();

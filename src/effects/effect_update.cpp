@@ -38,8 +38,7 @@ struct SprayCarry {
 
 double CarryVx(SprayCarry& carry) {
     if (!carry.known) {
-        // PENDING(player): + FindSupport().vx, the thing she stands on.
-        carry.vx = Player.vx;
+        carry.vx = Player.vx + FindSupport().vx;
         carry.known = true;
     }
     return carry.vx;

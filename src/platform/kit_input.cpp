@@ -82,6 +82,12 @@ void OpenController(int deviceIndex) {
 
 }  // namespace
 
+int GameScanCode(SDL_Scancode code) {
+    for (const auto& pair : kKeyPairs)
+        if (pair.sdl == code) return pair.game;
+    return 0;
+}
+
 void OpenControllers() {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
 }
@@ -117,8 +123,11 @@ void ReadKeyboard(std::uint8_t keys[256]) {
     std::memset(keys, 0, 256);
     int count = 0;
     const Uint8* sdlKeys = SDL_GetKeyboardState(&count);
-    for (const auto& pair : detail::kKeyPairs)
-        if (pair.sdl < count && sdlKeys[pair.sdl]) keys[pair.game] = 1;
+    for (int code = 0; code < count; ++code)
+        if (sdlKeys[code]) {
+            int game = detail::GameScanCode(static_cast<SDL_Scancode>(code));
+            if (game != 0) keys[game] = 1;
+        }
 }
 
 int ReadPad(int pad) {

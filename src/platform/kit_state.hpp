@@ -104,6 +104,7 @@ void ClearMixedAudio();
 bool WriteMixedAudioWav(const std::string& path);
 
 // Input.
+int GameScanCode(SDL_Scancode code);  // the game's scan code of an SDL key, 0 if it has none
 void OpenControllers();
 void HandleControllerEvent(const SDL_Event& event);
 void CloseControllers();

@@ -65,18 +65,18 @@ def title(canvas, entry):
                text(400, 594, "© フロストライン制作チーム", 13, fill="#4a6a90", weight="normal"))
 
 
-def highlight_bar(key, height, colour):
-    """Drawn additively: a glow brightest around the menu's centre, black elsewhere."""
+def highlight_bar(key, height, colour, centre):
+    """Drawn additively: a glow brightest around the menu's centre (a fraction of the width)."""
     def draw(canvas, entry):
-        g = canvas.linear(key, [(0, colour, 0), (0.45, colour, 0.8), (0.66, "#ffffff", 0.9), (0.85, colour, 0.8),
-                                (1, colour, 0)], 0, 0, 1, 0)
+        g = canvas.linear(key, [(0, colour, 0), (max(0.02, centre - 0.2), colour, 0.8), (centre, "#ffffff", 0.9),
+                                (min(0.98, centre + 0.2), colour, 0.8), (1, colour, 0)], 0, 0, 1, 0)
         v = canvas.linear(key + "v", [(0, "#ffffff", 0), (0.5, "#ffffff"), (1, "#ffffff", 0)])
         canvas.add(rect(0, 0, 800, height, fill=g),
                    rect(0, height / 2 - 1.5, 800, 3, fill=v, opacity=0.6))
     return draw
 
 
-draws("img/title/t02.dat")(highlight_bar("t02", 50, "#3a8cff"))
+draws("img/title/t02.dat")(highlight_bar("t02", 50, "#3a8cff", 0.66))
 for _i, _s in enumerate(["はじめから", "オプション", "ステージセレクト", "おわる"]):
     draws(f"img/title/t0{_i + 3}.dat")(label_drawer(_s, "ice", 32))
 
@@ -108,7 +108,7 @@ def select_back(canvas, entry):
                text(424, 124, "ベストタイム（びょう）", 17, fill="#ffe08a"))
 
 
-draws("img/select/sb01.dat")(highlight_bar("sb01", 56, "#2fa0ff"))
+draws("img/select/sb01.dat")(highlight_bar("sb01", 56, "#2fa0ff", 0.22))
 STAGE_NAMES = ["ゆきのはら", "こおりのもり", "すいしょうどうくつ", "ゆきやまのこうざん", "オーロラのよぞら", "こおりのしろ"]
 for _n, _s in enumerate(STAGE_NAMES, 1):
     draws(f"img/select/stage/stage{_n}.dat")(label_drawer(f"{_n}. {_s}", "ice", 24, anchor="start"))

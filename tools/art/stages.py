@@ -274,7 +274,7 @@ def block_set(n):
     body = BODIES[th["style"]]
     drawers = {
         "b1": lambda: body(th, 10) + [snow_cap(th, 10)],
-        "b2": lambda: body(th, 0) + [snow_cap(th, 0, depth=8)],
+        "b2": lambda: body(th, 0) + [rect(1, 0.6, 78, 4, fill=th["snow"], opacity=0.75)],  # stacks into walls
         "b3": lambda: [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
                        path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)]
         + icicles(th, 28, [12, 30, 52, 68]),

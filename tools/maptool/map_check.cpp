@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "core/stage_flow.hpp"
 #include "map_scan.hpp"
-#include "stage_goals.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/carts_balloons.hpp"
 
@@ -93,7 +93,7 @@ void CheckTable(const MapScan& scan, Findings& findings) {
 }
 
 void CheckGoal(const MapScan& scan, int stage, Findings& findings) {
-    const double goalX = kStageGoalX[stage - 1];
+    const double goalX = MainAreaStarts[stage - 1].goal.x;
     const int widthPx = scan.Columns() * kCellSize;
     if (goalX >= widthPx) {
         findings.Error(Format("stage %d's goal at x %.0f (column %d) lies outside the map's %d columns",

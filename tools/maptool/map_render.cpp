@@ -10,10 +10,10 @@
 #include <filesystem>
 
 #include "core/game_state.hpp"
+#include "core/stage_flow.hpp"
 #include "enemy_marks.hpp"
 #include "map_scan.hpp"
 #include "platform/kit.hpp"
-#include "stage_goals.hpp"
 #include "terrain/block_behaviours.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/carts_balloons.hpp"
@@ -232,7 +232,7 @@ void DrawMarks(Canvas& canvas, const RenderOptions& options, const MapScan& scan
                             kStart);
     }
     if (options.markGoal) {
-        const double goalX = kStageGoalX[options.stage - 1];
+        const double goalX = MainAreaStarts[options.stage - 1].goal.x;
         canvas.Line(canvas.P(goalX), 0, canvas.P(goalX), canvas.P(rows * kCellSize), kGoal);
     }
     if (!options.enemiesPath.empty()) {
