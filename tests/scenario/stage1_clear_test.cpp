@@ -28,6 +28,8 @@ TEST(Stage1ClearTest, ScriptReachesTheGoal) {
     // Not hurt on the way: the damaging block is jumped over.
     EXPECT_EQ(ReportField(run.report, "player.hp"), "294");
     EXPECT_EQ(ReportField(run.report, "player.lives"), "3");
+    // The enemies on the way are frozen, not run into.
+    EXPECT_GE(std::stoi(ReportField(run.report, "stats.freezes")), 5);
 }
 
 }  // namespace
