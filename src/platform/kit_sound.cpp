@@ -53,11 +53,11 @@ bool ConvertToOutput(const Uint8* data, int bytes, SDL_AudioFormat format, int c
 }
 
 bool DecodeWav(const std::string& path, std::vector<std::int16_t>& out) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
-    bool ok = ConvertToOutput(data, static_cast<int>(length), spec.format, spec.channels, spec.freq, out);
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length)) return false;
+    bool ok = ConvertToOutput(data, static_cast<int>(length), wavFormat.format, wavFormat.channels, wavFormat.freq, out);
     SDL_FreeWAV(data);
     return ok;
 }

@@ -169,12 +169,12 @@ TEST_F(DataTree, TextDataIsThereAndNotEmpty) {
 bool MatchesFormat(const char* path, const char* format) {
     if (*format == '\0') return *path == '\0';
     if (*format == '%') {
-        const char* spec = format + 1;
-        while (*spec >= '0' && *spec <= '9') ++spec;
-        const bool digits = *spec == 'd';
-        if (!digits && *spec != 's') return *path == '%' && MatchesFormat(path + 1, format + 1);
+        const char* conv = format + 1;
+        while (*conv >= '0' && *conv <= '9') ++conv;
+        const bool digits = *conv == 'd';
+        if (!digits && *conv != 's') return *path == '%' && MatchesFormat(path + 1, format + 1);
         for (const char* p = path; *p && *p != '/' && (!digits || (*p >= '0' && *p <= '9')); ++p)
-            if (MatchesFormat(p + 1, spec + 1)) return true;
+            if (MatchesFormat(p + 1, conv + 1)) return true;
         return false;
     }
     return *path == *format && MatchesFormat(path + 1, format + 1);
