@@ -47,6 +47,8 @@ bool ReadScript(const std::string& path, InputScript& script, std::string& error
 }
 
 // Starts the chosen stage as a story game reaches it, once the new-game reset has run.
+// A menu that writes the next scene is followed by the frame tail's music step in the
+// same frame; the warp does the same, so the stage or boss piece is loaded as in play.
 void WarpToStage(int stage, int area) {
     StageIndex = stage - 1;
     StageSelectPlay = 0;
@@ -57,6 +59,7 @@ void WarpToStage(int stage, int area) {
         MusicState = MusicAwaitBoss;
         SceneId = SceneBossStart;
     }
+    UpdateMusic();
 }
 
 void SaveShots(long long frame) {

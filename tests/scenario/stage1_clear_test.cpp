@@ -2,7 +2,6 @@
 // to the clear-time screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "scenario/sim_runner.hpp"
@@ -12,25 +11,10 @@ namespace {
 // The area starts in frame 2, so its intro ends and the clock starts in frame 243.
 constexpr int kClockStartFrame = 243;
 
-// The built data tree without its enemy placements: the script plays the
-// terrain of the area alone (it does not yet fight the placed enemies).
-std::filesystem::path DataWithoutEnemies(const TempDir& dir) {
-    namespace fs = std::filesystem;
-    for (const fs::directory_entry& entry : fs::directory_iterator(BuildPath("dat"))) {
-        if (entry.path().filename() != "enemy") {
-            fs::create_directory_symlink(entry.path(), dir.path() / entry.path().filename());
-        }
-    }
-    fs::create_directory(dir.path() / "enemy");
-    return dir.path();
-}
-
 TEST(Stage1ClearTest, ScriptReachesTheGoal) {
     const std::string script = SourcePath("tests/scripts/stage1-main-clear.txt").string();
-    const TempDir data;
-    const SimResult run =
-        RunSim({"--data", DataWithoutEnemies(data).string(), "--stage", "1", "--area", "0",
-                "--script", script, "--until-scene", "22", "--frames", "4000", "--report"});
+    const SimResult run = RunSim({"--stage", "1", "--area", "0", "--script", script,
+                                  "--until-scene", "22", "--frames", "4000", "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(ReportField(run.report, "scene"), "22");
     EXPECT_EQ(ReportField(run.report, "stage"), "1");
@@ -44,6 +28,8 @@ TEST(Stage1ClearTest, ScriptReachesTheGoal) {
     // Not hurt on the way: the damaging block is jumped over.
     EXPECT_EQ(ReportField(run.report, "player.hp"), "294");
     EXPECT_EQ(ReportField(run.report, "player.lives"), "3");
+    // The enemies on the way are frozen, not run into.
+    EXPECT_GE(std::stoi(ReportField(run.report, "stats.freezes")), 5);
 }
 
 }  // namespace
