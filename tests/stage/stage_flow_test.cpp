@@ -107,8 +107,12 @@ TEST_F(StageFlowTest, ClockCountsSecondsAndStopsAtZero) {
     ClockFrames = 0;
     for (int frame = 1; frame <= 240; ++frame) {
         RunIntroAndClock();
-        if (frame == 59) EXPECT_EQ(TimeLeft, 2);
-        if (frame == 60) EXPECT_EQ(TimeLeft, 1);
+        if (frame == 59) {
+            EXPECT_EQ(TimeLeft, 2);
+        }
+        if (frame == 60) {
+            EXPECT_EQ(TimeLeft, 1);
+        }
     }
     EXPECT_EQ(TimeLeft, 0);
     EXPECT_EQ(ElapsedSeconds, 4);
@@ -233,10 +237,36 @@ TEST_F(StageFlowTest, AfterTheBossFadesFromFrameTwoHundredAndLeavesAt380) {
     while (SceneId == SceneBossBeaten && frames < 500) {
         PlayAfterBossFrame();
         ++frames;
-        if (SceneFrame == 199) EXPECT_EQ(FadeFrame, 0);
+        if (SceneFrame == 199) {
+            EXPECT_EQ(FadeFrame, 0);
+        }
     }
     EXPECT_EQ(frames, 380);
     EXPECT_EQ(SceneId, SceneLoadTalk3);
+}
+
+}  // namespace
+
+namespace {
+
+// The stage-1 maps as built into the data tree.
+TEST(Stage1MapsTest, BossArenaStartsWhereTheMainAreaDid) {
+    kit::SetHeadless({true, ""});
+    kit::SetDataDirectory((fs::path(FROSTLINE_BUILD_DIR) / "dat").string());
+    ResetAllGameState();
+    ResetPlayer();
+    StageIndex = 0;
+    StartStage();
+    const Vec2 mainStart = PlayerStart;
+    EXPECT_EQ(MapWidthPx, 6400);
+    EXPECT_EQ(GoalPosition.x, 6240);
+    StartBossArea();
+    EXPECT_EQ(AreaIndex, 1);
+    EXPECT_EQ(Player.x, mainStart.x);
+    EXPECT_EQ(Player.y, mainStart.y);
+    // The arena holds the stage-1 boss between x 120 and 760 on a floor below y 654.
+    EXPECT_GT(MapWidthPx, 760);
+    EXPECT_GT(MapHeightPx, 654);
 }
 
 }  // namespace
