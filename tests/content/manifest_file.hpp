@@ -10,7 +10,7 @@
 
 struct ManifestEntry {
     std::string path;     // relative to dat/
-    std::string kind;     // image, sheet, mask, font, text, wav, ogg
+    std::string kind;     // image, sheet, mask, font, text, saved, wav, ogg
     std::string details;
     int cellW = 0, cellH = 0, count = 1, cols = 1, rows = 1;  // pictures only
     int line = 0;
