@@ -48,12 +48,17 @@ void Land() {
     Player.onGround = 1;
 }
 
-void StandOnMapFloor(const BlockEdge& floor) {
+// In the air she lands only while falling; on the ground she turns along the floor.
+void LandWhileFallingOrFollow(const BlockEdge& floor) {
     if (Player.airborne == 1) {
         if (Player.vy > 0) Land();
     } else {
         TurnAlongFloor(floor);
     }
+}
+
+void StandOnMapFloor(const BlockEdge& floor) {
+    LandWhileFallingOrFollow(floor);
     const double lineY = LineY(floor);
     if (IsFlat(floor)) {
         if (Player.y + 45 > lineY) Player.y = lineY - 40;
@@ -93,11 +98,7 @@ void StandOnCartFloor(const BlockEdge& floor) {
 }
 
 void StandOnBalloonFloor(const BlockEdge& floor) {
-    if (Player.airborne == 1) {
-        if (Player.vy > 0) Land();
-    } else {
-        TurnAlongFloor(floor);
-    }
+    LandWhileFallingOrFollow(floor);
     const double lineY = LineY(floor);
     if (IsFlat(floor)) {
         if (Player.y + 50 > lineY) Player.y = lineY - 33;
