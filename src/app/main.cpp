@@ -2,7 +2,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "core/frame_loop.hpp"
+#include "game/frame_loop.hpp"
 #include "platform/kit.hpp"
 
 int main() {

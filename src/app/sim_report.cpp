@@ -10,7 +10,7 @@
 #include "audio/music.hpp"
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
-#include "core/state_hash.hpp"
+#include "game/game_hash.hpp"
 #include "platform/kit.hpp"
 #include "player/player.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_probe.hpp"
+#include "game/frame_probe.hpp"
 
 // Times the scene update and the drawing of every frame on the wall clock.
 // Update time is the scene dispatch less the drawing parts inside it.

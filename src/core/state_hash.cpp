@@ -1,56 +1,9 @@
 #include "core/state_hash.hpp"
 
-#include "audio/audio_state.hpp"
-#include "core/frame_pacer.hpp"
-#include "core/game_state.hpp"
-#include "core/input.hpp"
-#include "core/run_stats.hpp"
-#include "effects/effects.hpp"
-#include "enemies/enemy.hpp"
-#include "frontend/stage_select_state.hpp"
-#include "frontend/unlock_list.hpp"
-#include "player/player.hpp"
-#include "player/spray.hpp"
-#include "terrain/ice_blocks.hpp"
-#include "terrain/terrain_state.hpp"
-
 void StateHasher::AddBytes(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < size; ++i) {
         hash_ ^= bytes[i];
         hash_ *= 1099511628211ull;
     }
-}
-
-namespace {
-void HashSceneState(StateHasher& hasher) {
-    for (int32_t value : {SceneId, FadeFrame, Brightness, MapWidthPx, MapHeightPx, BackgroundWidth,
-                          BackgroundHeight, StageIndex, AreaIndex, SceneFrame, ElapsedSeconds,
-                          MapColumns, MapLastRow, TimeLeft, TimeLimit, ClockFrames, BackgroundIndex}) {
-        hasher.Add(value);
-    }
-    for (const Vec2& point : {Camera, PlayerStart, GoalPosition, IntroPanStep, IntroCameraStart}) {
-        hasher.Add(point);
-    }
-}
-}  // namespace
-
-std::uint64_t HashGameState() {
-    StateHasher hasher;
-    HashSceneState(hasher);
-    hasher.Add(KeyHold);
-    hasher.Add(PadHold);
-    hasher.Add(PadButtonConfig);
-    hasher.Add(Pacer);
-    hasher.Add(Stats);
-    hasher.Add(StageSelectPlay);
-    hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
-    hasher.Add(StageUnlocked);
-    HashEnemiesState(hasher);
-    HashIceState(hasher);
-    HashEffectsState(hasher);
-    HashSprayState(hasher);
-    HashTerrainState(hasher);
-    HashAudioState(hasher);
-    return hasher.Value();
 }

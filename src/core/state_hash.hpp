@@ -1,4 +1,5 @@
-// A hash of the whole game state, so that two runs can be compared for determinism.
+// The hasher that every subsystem feeds its tables into, so that two runs can be
+// compared for determinism.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +26,5 @@ private:
     std::uint64_t hash_ = 14695981039346656037ull;
 };
 
-// Hashes every subsystem's tables. Each subsystem adds one line to HashGameState
-// in state_hash.cpp: `hasher.Add(ItsTable);` (or a call of its own hashing function).
-// Timing and other measurements are never part of it.
-std::uint64_t HashGameState();
+// Each subsystem hashes its own tables with a HashXxxState(StateHasher&) of its
+// own; the game's aggregate (game/game_hash.hpp) calls them all.

@@ -62,10 +62,29 @@ extern kit::ImageHandle EnemyShotImage;
 // Boot: loads the enemy picture sets and the shot picture.
 void LoadEnemyImages();
 
+// One row of the placement file. An empty entry has every byte 0xFF: the
+// integer fields read -1 and the coordinates are not numbers.
+struct EnemyPlacement {
+    double x, y;            // world centre: column * 80 + 40, row * 80 + 40
+    double width, height;   // hit box
+    int32_t imageSet;       // 0..4
+    int32_t slot;           // enemy table slot 0..127
+    int32_t moveType;       // 0..10
+    int32_t hitPoints;
+    int32_t kind;           // ReactionKind
+};
+
+// How much a kicked ice block wears down an armoured enemy.
+constexpr int32_t kArmourHitDamage = 20;
+
+// Whether the enemy's hit box overlaps the box (left, top, right, bottom).
+inline bool OverlapsEnemy(const Enemy& e, double left, double top, double right, double bottom) {
+    return BoxesOverlap(e.boxLeft, e.boxTop, e.boxRight, e.boxBottom, left, top, right, bottom);
+}
+
 // Lowest Free slot, or -1 when all 128 are in use.
 int32_t FindFreeEnemySlot();
 // Fills a Free slot as a fresh Active enemy (spawner and bosses).
-struct EnemyPlacement;
 void SpawnEnemyFromPlacement(int32_t slot, const EnemyPlacement& placement);
 
 // The per-frame enemy passes, in this order: CheckEnemyHits, UpdateEnemies,

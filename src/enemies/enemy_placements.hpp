@@ -11,18 +11,6 @@ constexpr int kPlacementSlots = 512;
 constexpr double kSpawnNear = 500.0;   // placements nearer than this do not spawn
 constexpr double kSpawnFar = 1200.0;   // nor those this far or farther
 
-// One row of the placement file. An empty entry has every byte 0xFF: the
-// integer fields read -1 and the coordinates are not numbers.
-struct EnemyPlacement {
-    double x, y;            // world centre: column * 80 + 40, row * 80 + 40
-    double width, height;   // hit box
-    int32_t imageSet;       // 0..4
-    int32_t slot;           // enemy table slot 0..127
-    int32_t moveType;       // 0..10
-    int32_t hitPoints;
-    int32_t kind;           // ReactionKind
-};
-
 extern std::array<EnemyPlacement, kPlacementSlots> EnemyPlacements;
 
 // Sets every entry to the empty marker.

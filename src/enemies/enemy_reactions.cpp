@@ -14,17 +14,12 @@
 
 namespace {
 
-constexpr int32_t kArmourHitDamage = 20;
 constexpr int32_t kStunFrames = 59;        // released when stateTimer passes this
 constexpr int kSparkSound = 12;
 constexpr int kDeathSound = 11;
 constexpr double kDyingHopSpeed = -5.0;
 constexpr double kDyingGravity = 0.2;
 constexpr double kDyingFallLimit = 12.0;
-
-bool OverlapsEnemy(const Enemy& e, double left, double top, double right, double bottom) {
-    return BoxesOverlap(e.boxLeft, e.boxTop, e.boxRight, e.boxBottom, left, top, right, bottom);
-}
 
 int32_t FirstSprayParticleOn(const Enemy& e) {
     return FirstSprayParticleOverlapping(e.boxLeft, e.boxTop, e.boxRight, e.boxBottom);

@@ -4,7 +4,6 @@
 
 #include "core/run_stats.hpp"
 #include "enemies/enemy.hpp"
-#include "enemies/enemy_placements.hpp"
 #include "enemies/enemy_shots.hpp"
 #include "enemies/enemy_steps.hpp"
 #include "player/player.hpp"
@@ -159,7 +158,6 @@ int32_t FindEnemyTouchingBox(double left, double top, double right, double botto
 void ClearEnemies() { std::memset(static_cast<void*>(Enemies.data()), 0, sizeof(Enemies)); }
 
 void ResetEnemiesState() {
-    ClearEnemyPlacements();
     ClearEnemies();
     ClearEnemyShotGroups();
 }

@@ -10,14 +10,8 @@
 
 namespace {
 
-constexpr int32_t kArmourHitDamage = 20;
-
 bool Overlap(const BlockCell& a, double left, double top, double right, double bottom) {
     return BoxesOverlap(a.left, a.top, a.right, a.bottom, left, top, right, bottom);
-}
-
-bool OverlapsEnemy(const BlockCell& block, const Enemy& e) {
-    return Overlap(block, e.boxLeft, e.boxTop, e.boxRight, e.boxBottom);
 }
 
 bool TouchesHeroineSides(const BlockCell& block) {
@@ -57,7 +51,7 @@ void KickableMeetsCells(BlockCell& block) {
 void KickableMeetsEnemies(BlockCell& block) {
     for (int32_t slot = 0; slot < kEnemySlots; ++slot) {
         Enemy& e = Enemies[slot];
-        if (e.state != EnemyState::Active || !OverlapsEnemy(block, e)) continue;
+        if (e.state != EnemyState::Active || !OverlapsEnemy(e, block.left, block.top, block.right, block.bottom)) continue;
         switch (e.kind) {
             case ReactionKind::LargeIce:
             case ReactionKind::SmallIce:
@@ -76,7 +70,7 @@ void KickableMeetsEnemies(BlockCell& block) {
 void PushableMeetsEnemies(const BlockCell& block) {
     for (int32_t slot = 0; slot < kEnemySlots; ++slot) {
         const Enemy& e = Enemies[slot];
-        if (e.state != EnemyState::Active || !OverlapsEnemy(block, e)) continue;
+        if (e.state != EnemyState::Active || !OverlapsEnemy(e, block.left, block.top, block.right, block.bottom)) continue;
         if (e.kind == ReactionKind::LargeIce || e.kind == ReactionKind::SmallIce) FreezeEnemy(slot, false);
     }
 }

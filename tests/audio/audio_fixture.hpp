@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "audio/audio_state.hpp"
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 #include "platform/headless_fixture.hpp"
 
 class AudioTest : public HeadlessKit {

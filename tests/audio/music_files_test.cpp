@@ -11,7 +11,7 @@
 
 #include "audio/music.hpp"
 #include "content/manifest_file.hpp"
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 
 namespace {
 

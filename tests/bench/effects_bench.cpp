@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_files.hpp"
 #include "core/game_state.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/effects.hpp"
@@ -26,12 +27,10 @@ constexpr int kBenchKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 17, 18, 20, 21
 kit::ImageHandle MakeBenchPicture() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 230, 255, 255));
-    const std::string path = "/tmp/frostline-effects-bench.png";
-    IMG_SavePNG(s, path.c_str());
+    const BenchFile file("picture.png");
+    IMG_SavePNG(s, file.Path());
     SDL_FreeSurface(s);
-    const kit::ImageHandle image = kit::LoadImage(path.c_str());
-    std::remove(path.c_str());
-    return image;
+    return kit::LoadImage(file.Path());
 }
 
 // Fills all 1024 slots, round robin over the kinds, spread over the screen.

@@ -6,7 +6,7 @@
 
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_placements.hpp"

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/reset_all.hpp"
+#include "bench/bench_files.hpp"
+#include "game/reset_all.hpp"
 #include "player/player.hpp"
 #include "terrain/block_behaviours.hpp"
 #include "terrain/block_map.hpp"
@@ -17,8 +18,8 @@ namespace {
 // Every row a mix of walls, platforms, movers, launchers and slopes; 16 carts
 // and 16 balloons on the first line.
 void LoadBusyMap() {
-    const std::string path = "/tmp/frostline-terrain-bench.map";
-    std::FILE* f = std::fopen(path.c_str(), "w");
+    const BenchFile file("busy.map");
+    std::FILE* f = std::fopen(file.Path(), "w");
     const std::string pattern = "#T-rlRuUqQnyhbgA97!vCXWcfwz+*M  ";
     for (int r = 0; r < kMapRows; ++r) {
         std::string line;
@@ -30,8 +31,7 @@ void LoadBusyMap() {
     std::fclose(f);
     ResetAllGameState();
     ResetPlayer();
-    LoadBlockMapFile(path.c_str());
-    std::remove(path.c_str());
+    LoadBlockMapFile(file.Path());
     Player.x = 12000;
     Player.y = 4000;
     UpdatePlayerShapes();

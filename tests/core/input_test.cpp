@@ -9,8 +9,8 @@
 
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "core/reset_all.hpp"
-#include "core/scene_dispatch.hpp"
+#include "game/reset_all.hpp"
+#include "game/scene_dispatch.hpp"
 #include "platform/kit.hpp"
 
 namespace {

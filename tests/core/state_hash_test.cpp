@@ -9,9 +9,10 @@
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 #include "core/run_stats.hpp"
 #include "core/state_hash.hpp"
+#include "game/game_hash.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "player/player.hpp"
 

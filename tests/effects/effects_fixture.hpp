@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "test_dir.hpp"
 #include "core/game_state.hpp"
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 #include "effects/boss_link.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/effects.hpp"
@@ -49,9 +50,7 @@ class HeadlessEffectsTest : public EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("frostline-effects-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
+        dir_ = TestDir();
         kit::HeadlessOptions options;
         options.enabled = true;
         kit::SetHeadless(options);
@@ -59,7 +58,6 @@ protected:
     }
     void TearDown() override {
         kit::EndPlatform();
-        std::filesystem::remove_all(dir_);
     }
 
     // A picture of size x size pixels; checker: black and white single pixels, else all white.

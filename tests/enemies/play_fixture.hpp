@@ -12,9 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "test_dir.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_placements.hpp"
@@ -26,10 +27,7 @@ class PlayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAll();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("frostline-enemies-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        dir_ = TestDir();
         PutHeroine(5000, 5000);
     }
     // Every table cleared, the heroine as at a new game, default buttons.
@@ -39,7 +37,6 @@ protected:
         SetDefaultPadButtons();
         kit::SeedRandom(1);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string WriteFile(const std::string& name, const std::string& bytes) {
         const std::string path = (dir_ / name).string();

@@ -10,15 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "test_dir.hpp"
 #include "platform/kit.hpp"
 
 class HeadlessKit : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("frostline-kit-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        dir_ = TestDir();
         kit::HeadlessOptions options;
         options.enabled = true;
         if (recordAudio_) options.audioOutPath = Path("out.wav");
@@ -28,7 +26,6 @@ protected:
     }
     void TearDown() override {
         kit::EndPlatform();
-        std::filesystem::remove_all(dir_);
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 

@@ -8,9 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "test_dir.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 #include "player/player.hpp"
 #include "terrain/block_map.hpp"
 
@@ -26,12 +27,7 @@ protected:
 
     // Writes the rows as a map file (no line end after the last row) and loads it.
     void LoadMap(const std::string& name, std::initializer_list<const char*> rows) {
-        // One folder per test: CTest runs the tests of this program side by side.
-        const std::filesystem::path dir =
-            std::filesystem::path(FROSTLINE_BUILD_DIR) / "test-maps" /
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(dir);
-        const std::filesystem::path path = dir / (name + ".map");
+        const std::filesystem::path path = TestDir() / (name + ".map");
         {
             std::ofstream out(path, std::ios::binary);
             bool first = true;

@@ -2,9 +2,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -67,6 +69,11 @@ size_t FindKey(const std::string& text, size_t objectBegin, const std::string& k
 SimResult RunSim(const std::vector<std::string>& args) {
     std::string command = Quote(BuildPath("frostline-sim").string());
     for (const std::string& arg : args) command += " " + Quote(arg);
+    std::optional<DataCopy> data;
+    if (std::find(args.begin(), args.end(), "--data") == args.end()) {
+        data.emplace();
+        command += " --data " + Quote(data->path().string());
+    }
     SimResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -125,4 +132,18 @@ std::filesystem::path SourcePath(const std::string& relative) {
 
 std::filesystem::path BuildPath(const std::string& relative) {
     return std::filesystem::path(FROSTLINE_BUILD_DIR) / relative;
+}
+
+DataCopy::DataCopy() {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(BuildPath("dat"), ignored)) {
+        const fs::path target = root_.path() / entry.path().filename();
+        const std::string name = entry.path().filename().string();
+        if (name == "config" || name == "list") {
+            fs::copy(entry.path(), target, fs::copy_options::recursive, ignored);
+        } else {
+            fs::create_directory_symlink(entry.path(), target, ignored);
+        }
+    }
 }

@@ -12,6 +12,8 @@ struct SimResult {
 };
 
 // Runs the simulator with these arguments (standard error goes to the test log).
+// Without a --data argument it runs on a fresh DataCopy of the built data tree,
+// so no run ever writes into build/dat.
 SimResult RunSim(const std::vector<std::string>& args);
 
 // The text of a field of the report: a number, a quoted string, null or an object.
@@ -33,6 +35,17 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A private data tree for one run: the built tree's folders linked, except the
+// folders the game writes its saved lists into, which are copied.
+class DataCopy {
+public:
+    DataCopy();
+    const std::filesystem::path& path() const { return root_.path(); }
+
+private:
+    TempDir root_;
 };
 
 std::filesystem::path SourcePath(const std::string& relative);

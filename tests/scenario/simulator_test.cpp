@@ -8,11 +8,10 @@
 #include "scenario/sim_runner.hpp"
 
 namespace {
-const std::string kData = BuildPath("dat").string();
 
 TEST(Simulator, TenFramesEndInTheOpeningSceneWithAStableReport) {
-    const SimResult first = RunSim({"--frames", "10", "--report", "--data", kData});
-    const SimResult second = RunSim({"--frames", "10", "--report", "--data", kData});
+    const SimResult first = RunSim({"--frames", "10", "--report"});
+    const SimResult second = RunSim({"--frames", "10", "--report"});
     ASSERT_EQ(first.exitStatus, 0) << first.output;
     EXPECT_EQ(ReportField(first.report, "frames"), "10");
     EXPECT_EQ(ReportField(first.report, "scene"), "4");
@@ -35,7 +34,7 @@ TEST(Simulator, SameSeedAndScriptGiveTheSameReportAndScreenshotBytes) {
     const auto script = dir.path() / "walk.txt";
     std::ofstream(script) << "# hold right, tap jump and attack\n2 Right 40\n10 Up\n12 Z 5\n20 Pad1 3\n";
     auto run = [&](const std::string& tag, const std::string& scriptPath) {
-        return RunSim({"--data", kData, "--seed", "7", "--frames", "45", "--script", scriptPath,
+        return RunSim({"--seed", "7", "--frames", "45", "--script", scriptPath,
                        "--shot", "3:" + (dir.path() / (tag + "-3.png")).string(),
                        "--shot", "44:" + (dir.path() / (tag + "-44.png")).string(), "--report"});
     };
@@ -79,7 +78,7 @@ TEST(Simulator, UntilSceneExitsZeroWhenReachedAndThreeWhenFramesRunOut) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
-        args.insert(args.end(), {"--data", kData, "--report"});
+        args.insert(args.end(), {"--report"});
         const SimResult result = RunSim(args);
         EXPECT_EQ(result.exitStatus, c.status) << result.output;
         EXPECT_EQ(ReportField(result.report, "frames"), c.frames) << result.report;
@@ -95,7 +94,7 @@ TEST(Simulator, StageWarpStartsTheChosenAreaAfterTheBoot) {
     const Case cases[] = {{"3", "0", "21"}, {"6", "0", "21"}, {"2", "1", "25"}};
     for (const Case& c : cases) {
         const SimResult result =
-            RunSim({"--data", kData, "--stage", c.stage, "--area", c.area, "--frames", "4", "--report"});
+            RunSim({"--stage", c.stage, "--area", c.area, "--frames", "4", "--report"});
         ASSERT_EQ(result.exitStatus, 0) << result.output;
         EXPECT_EQ(ReportField(result.report, "stage"), c.stage) << result.report;
         EXPECT_EQ(ReportField(result.report, "scene"), c.scene) << result.report;

@@ -7,12 +7,13 @@
 #include <sstream>
 #include <vector>
 
-#include "core/compose_frame.hpp"
+#include "test_dir.hpp"
+#include "game/compose_frame.hpp"
 #include "core/fonts.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "core/reset_all.hpp"
-#include "core/stage_flow.hpp"
+#include "game/reset_all.hpp"
+#include "game/stage_flow.hpp"
 #include "frontend/unlock_list.hpp"
 #include "platform/kit.hpp"
 #include "player/player.hpp"
@@ -25,10 +26,7 @@ class StageFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::SetHeadless({true, ""});
-        // One folder per test: CTest runs the tests of this program side by side.
-        dataDir = fs::path(FROSTLINE_BUILD_DIR) / "test-data" /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dataDir);
+        dataDir = TestDir() / "dat";
         fs::create_directories(dataDir / "blockmat");
         fs::create_directories(dataDir / "list");
         kit::SetDataDirectory(dataDir.string());
@@ -36,8 +34,6 @@ protected:
         SetDefaultPadButtons();
         ResetPlayer();
     }
-    void TearDown() override { fs::remove_all(dataDir); }
-
     void WriteMap(const char* name, const char* text) {
         std::ofstream(dataDir / "blockmat" / name, std::ios::binary) << text;
     }

@@ -8,18 +8,17 @@
 #include <filesystem>
 #include <string>
 
+#include "test_dir.hpp"
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 #include "player/player.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/terrain_state.hpp"
 
 inline std::string TempMapPath(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "frostline_terrain_tests";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    return (TestDir() / name).string();
 }
 
 inline std::string WriteMapFile(const std::string& name, const std::string& bytes) {

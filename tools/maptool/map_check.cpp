@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 #include "map_scan.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/carts_balloons.hpp"

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "core/game_state.hpp"
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 #include "enemy_marks.hpp"
 #include "map_scan.hpp"
 #include "platform/kit.hpp"

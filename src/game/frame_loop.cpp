@@ -1,9 +1,9 @@
-#include "core/frame_loop.hpp"
+#include "game/frame_loop.hpp"
 
 #include "core/frame_pacer.hpp"
-#include "core/frame_probe.hpp"
+#include "game/frame_probe.hpp"
 #include "core/input.hpp"
-#include "core/scene_dispatch.hpp"
+#include "game/scene_dispatch.hpp"
 #include "platform/kit.hpp"
 
 FrameProbe* ActiveFrameProbe = nullptr;

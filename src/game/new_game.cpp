@@ -1,13 +1,13 @@
 #include "audio/music.hpp"
 #include "core/game_state.hpp"
-#include "core/scene_dispatch.hpp"
+#include "game/scene_dispatch.hpp"
 #include "player/player.hpp"
 
 // A new game, at start-up and after every game over, ending or return to the title.
 void ResetNewGame() {
     ClearStageState();
     ResetPlayer();
-    // PENDING(terrain): clear the empty ice-block record to zeros.
+    // The ice-block lookups answer -1 when they find nothing: there is no empty record to clear.
     SetMusicLoopPoints();
     MusicState = MusicIdle;
     StageIndex = 0;

@@ -1,4 +1,4 @@
-#include "core/reset_all.hpp"
+#include "game/reset_all.hpp"
 
 #include "audio/audio_state.hpp"
 #include "core/frame_pacer.hpp"
@@ -7,8 +7,9 @@
 #include "core/run_stats.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
+#include "enemies/enemy_placements.hpp"
 #include "frontend/stage_select_state.hpp"
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 #include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
@@ -26,6 +27,7 @@ void ResetAllGameState() {
     ResetPlayerState();
     ResetStageFlowState();
     ResetUnlockListState();
+    ClearEnemyPlacements();
     ResetEnemiesState();
     ResetIceState();
     ResetEffectsState();

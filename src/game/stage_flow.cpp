@@ -1,6 +1,6 @@
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 
-#include "core/compose_frame.hpp"
+#include "game/compose_frame.hpp"
 #include "core/fonts.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"

@@ -1,8 +1,8 @@
-#include "core/compose_frame.hpp"
+#include "game/compose_frame.hpp"
 
-#include "core/frame_probe.hpp"
+#include "game/frame_probe.hpp"
 #include "core/game_state.hpp"
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"

@@ -1,13 +1,13 @@
-#include "core/scene_dispatch.hpp"
+#include "game/scene_dispatch.hpp"
 
 #include <cstdlib>
 
 #include "audio/music.hpp"
 #include "audio/sound_effects.hpp"
 #include "audio/sound_request.hpp"
-#include "core/compose_frame.hpp"
+#include "game/compose_frame.hpp"
 #include "core/game_state.hpp"
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "audio/music.hpp"
-#include "core/stage_flow.hpp"
+#include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/terrain_images.hpp"
