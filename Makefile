@@ -1,8 +1,9 @@
 # The two commands a newcomer needs: `make play` and `make check`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: play check deps configure build clean
+.PHONY: play check fuzz deps configure build clean
 
 deps:
 	scripts/install-deps
@@ -23,5 +24,12 @@ play: configure
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j 2 --timeout 900
 
+# Build the readers' fuzz harnesses with clang and run each for FUZZ_SECONDS.
+fuzz:
+	scripts/install-deps --fuzz
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFROSTLINE_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -61,9 +61,12 @@ void ShuttleMover(BlockCell& cell) {
 // A full turn of radius 5 / 0.01570796315 every 400 frames; s mirrors it.
 constexpr double kCircleStep = 0.01570796315;
 
-template <double Phase, int S>
+// Where on the circle each mover starts: a quarter turn apart.
+constexpr double kCirclePhases[] = {0.0, 1.570796315, 3.14159263, 4.712388945};
+
+template <int Quarter, int S>
 void CircleMover(BlockCell& cell) {
-    const double theta = (cell.timer % 400) * kCircleStep + Phase;
+    const double theta = (cell.timer % 400) * kCircleStep + kCirclePhases[Quarter];
     cell.vx = S * 5 * std::cos(theta);
     cell.vy = 5 * std::sin(theta);
 }
@@ -171,14 +174,14 @@ const std::array<BlockBehaviour, kBlockBehaviourCount> BlockBehaviours = {
     ShuttleMover<Shuttle{500, X::Both, 3, 3}>,   // 18 's'
     ShuttleMover<Shuttle{700, X::Both, -3, -3}>, // 19 'N'
     ShuttleMover<Shuttle{700, X::Both, 3, 3}>,   // 20 'S'
-    CircleMover<0.0, 1>,                         // 21 'y'
-    CircleMover<1.570796315, 1>,                 // 22 'h'
-    CircleMover<3.14159263, 1>,                  // 23 'b'
-    CircleMover<4.712388945, 1>,                 // 24 'g', 'Y'
+    CircleMover<0, 1>,                           // 21 'y'
+    CircleMover<1, 1>,                           // 22 'h'
+    CircleMover<2, 1>,                           // 23 'b'
+    CircleMover<3, 1>,                           // 24 'g', 'Y'
     DoNothing,                                   // 25 unused
-    CircleMover<4.712388945, -1>,                // 26 'H'
-    CircleMover<3.14159263, -1>,                 // 27 'B'
-    CircleMover<1.570796315, -1>,                // 28 'G'
+    CircleMover<3, -1>,                          // 26 'H'
+    CircleMover<2, -1>,                          // 27 'B'
+    CircleMover<1, -1>,                          // 28 'G'
     Launcher<kLaunchUp>,                         // 29 'A'
     Launcher<kLaunchUpRight>,                    // 30 '9'
     Launcher<kLaunchUpLeft>,                     // 31 '7'
