@@ -21,6 +21,9 @@ struct SimOptions {
     std::vector<ShotRequest> shots;
     std::string audioOutPath;
     bool report = false;
+    bool randomInput = false;     // keys from a seeded button masher instead of a script
+    std::uint32_t randomSeed = 0;
+    long long warpEvery = 0;      // >0: warp to the next stage area every so many frames
 };
 
 extern const char* const kSimUsage;
