@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 const char* const kSimUsage =
-    "usage: frostline-sim [--data DIR] [--seed N] [--frames N] [--script FILE]\n"
+    "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S] [--stage N [--area A]] [--shot FRAME:FILE.png]...\n"
     "                     [--audio-out FILE.wav] [--report]\n"
     "                     [--random-input SEED] [--warp-every FRAMES]\n";
@@ -50,6 +50,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         bool ok = true;
         if (flag == "--data") {
             options.dataDir = value;
+        } else if (flag == "--save-dir") {
+            options.saveDir = value;
         } else if (flag == "--seed") {
             ok = ParseInteger(value, 0, 4294967295LL, number);
             options.seed = static_cast<std::uint32_t>(number);

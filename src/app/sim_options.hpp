@@ -12,6 +12,7 @@ struct ShotRequest {
 
 struct SimOptions {
     std::string dataDir;          // empty: "dat" beside the program
+    std::string saveDir;          // empty: $XDG_DATA_HOME/frostline for lists the data tree refuses
     std::uint32_t seed = 1;
     long long frames = -1;        // -1: until the game ends by itself
     std::string scriptPath;

@@ -8,8 +8,7 @@
 #include "core/state_hash.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
-#include "frontend/stage_select_state.hpp"
-#include "frontend/unlock_list.hpp"
+#include "frontend/frontend_state.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
@@ -36,9 +35,8 @@ std::uint64_t HashGameState() {
     hasher.Add(PadButtonConfig);
     hasher.Add(Pacer);
     hasher.Add(Stats);
-    hasher.Add(StageSelectPlay);
     hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
-    hasher.Add(StageUnlocked);
+    HashFrontendState(hasher);
     HashEnemiesState(hasher);
     HashIceState(hasher);
     HashEffectsState(hasher);

@@ -8,9 +8,8 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_placements.hpp"
-#include "frontend/stage_select_state.hpp"
+#include "frontend/frontend_state.hpp"
 #include "game/stage_flow.hpp"
-#include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
@@ -22,11 +21,10 @@ void ResetAllGameState() {
     ResetInputState();
     ResetFramePacer();
     ResetRunStats();
-    ResetStageSelectState();
+    ResetFrontendState();
     ResetAudioState();
     ResetPlayerState();
     ResetStageFlowState();
-    ResetUnlockListState();
     ClearEnemyPlacements();
     ResetEnemiesState();
     ResetIceState();
