@@ -1,6 +1,7 @@
 #include "game/game_hash.hpp"
 
 #include "audio/audio_state.hpp"
+#include "bosses/boss.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -43,5 +44,6 @@ std::uint64_t HashGameState() {
     HashSprayState(hasher);
     HashTerrainState(hasher);
     HashAudioState(hasher);
+    HashBossState(hasher);
     return hasher.Value();
 }

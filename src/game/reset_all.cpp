@@ -1,6 +1,7 @@
 #include "game/reset_all.hpp"
 
 #include "audio/audio_state.hpp"
+#include "bosses/boss.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -31,4 +32,5 @@ void ResetAllGameState() {
     ResetEffectsState();
     ResetSprayState();
     ResetTerrainState();
+    ResetBossState();
 }
