@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "audio/music.hpp"
+#include "audio/volume.hpp"
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
 #include "game/game_hash.hpp"
@@ -89,7 +90,10 @@ Json BossJson() { return Obj({{"state", Null()}, {"hit_points", Null()}}); }
 
 Json MusicJson() {
     const char* piece = CurrentMusicPiece();
-    return Obj({{"state", Int(MusicState)}, {"piece", piece != nullptr ? Str(piece) : Null()}});
+    return Obj({{"state", Int(MusicState)},
+                {"piece", piece != nullptr ? Str(piece) : Null()},
+                {"level", Int(MusicVolume)},
+                {"effect_level", Int(SoundVolume)}});
 }
 
 Json StatsJson() {
