@@ -62,6 +62,17 @@ void WarpToStage(int stage, int area) {
     UpdateMusic();
 }
 
+// Starts conversation file S_P as the story reaches it: its loading scene, with
+// the music machine ready to swap to the conversation (or ending) piece.
+void WarpToTalk(int stage, int part) {
+    constexpr int kLoadScene[] = {SceneLoadTalk1, SceneLoadTalk2, SceneLoadTalk3, SceneLoadTalk4};
+    StageIndex = stage;
+    StageSelectPlay = 0;
+    MusicState = part == 4 ? MusicAwaitEnding : MusicFree;
+    SceneId = kLoadScene[part - 1];
+    UpdateMusic();
+}
+
 void SaveShots(long long frame) {
     for (const ShotRequest& shot : Run.options.shots) {
         if (shot.frame == frame && kit::SaveScreenPng(shot.path.c_str()) != 0) {
@@ -90,7 +101,7 @@ void FinishAtExit() {
 }
 
 void RunFrames() {
-    bool warpPending = Run.options.stage != 0;
+    bool warpPending = Run.options.stage != 0 || Run.options.talkStage >= 0;
     for (long long frame = 0; Run.options.frames < 0 || frame < Run.options.frames; ++frame) {
         std::uint8_t keys[256];
         int padMask = 0;
@@ -103,7 +114,11 @@ void RunFrames() {
         }
         SaveShots(frame);
         if (warpPending && SceneId == SceneOpening) {
-            WarpToStage(Run.options.stage, Run.options.area);
+            if (Run.options.talkStage >= 0) {
+                WarpToTalk(Run.options.talkStage, Run.options.talkPart);
+            } else {
+                WarpToStage(Run.options.stage, Run.options.area);
+            }
             warpPending = false;
         }
         if (SceneId == Run.options.untilScene) {

@@ -12,6 +12,7 @@
 #include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -45,5 +46,6 @@ std::uint64_t HashGameState() {
     HashSprayState(hasher);
     HashTerrainState(hasher);
     HashAudioState(hasher);
+    HashStoryState(hasher);
     return hasher.Value();
 }

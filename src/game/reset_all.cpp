@@ -13,6 +13,7 @@
 #include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -33,4 +34,5 @@ void ResetAllGameState() {
     ResetEffectsState();
     ResetSprayState();
     ResetTerrainState();
+    ResetStoryState();
 }
