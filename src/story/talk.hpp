@@ -75,7 +75,7 @@ void LoadTalkFile(const char* path);
 // One frame of the conversation; at the end marker writes nextScene into SceneId.
 void PlayTalk(int32_t nextScene);
 
-// Number of lines the last LoadTalk kept (the end marker's record).
+// The lines the player will show: the record of the first end marker.
 int TalkLineCount();
 
 // Line table back to the end marker alone, player state to zeros, no pictures.
