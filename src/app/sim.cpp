@@ -66,6 +66,17 @@ void WarpToStage(int stage, int area) {
     UpdateMusic();
 }
 
+// Starts conversation file S_P as the story reaches it: its loading scene, with
+// the music machine ready to swap to the conversation (or ending) piece.
+void WarpToTalk(int stage, int part) {
+    constexpr int kLoadScene[] = {SceneLoadTalk1, SceneLoadTalk2, SceneLoadTalk3, SceneLoadTalk4};
+    StageIndex = stage;
+    StageSelectPlay = 0;
+    MusicState = part == 4 ? MusicAwaitEnding : MusicFree;
+    SceneId = kLoadScene[part - 1];
+    UpdateMusic();
+}
+
 // The next area of a soak's round: a stage's main area, its boss area, then the next stage.
 void NextSoakArea(int& stage, int& area) {
     if (area == 0) {
@@ -130,7 +141,7 @@ void RunFrames() {
     const SimOptions& options = Run.options;
     int warpStage = options.stage != 0 ? options.stage : 1;
     int warpArea = options.area;
-    bool warpPending = options.stage != 0 || options.warpEvery > 0;
+    bool warpPending = options.stage != 0 || options.talkStage >= 0 || options.warpEvery > 0;
     long long lastWarp = 0;
     RandomInput masher(options.randomSeed);
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
@@ -150,7 +161,11 @@ void RunFrames() {
         SaveShots(frame);
         if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
         if (warpPending && SceneId == SceneOpening) {
-            WarpToStage(warpStage, warpArea);
+            if (options.talkStage >= 0) {
+                WarpToTalk(options.talkStage, options.talkPart);
+            } else {
+                WarpToStage(warpStage, warpArea);
+            }
             warpPending = false;
             lastWarp = frame;
         } else if (!warpPending && SoakWarpDue(frame, lastWarp)) {

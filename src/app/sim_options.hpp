@@ -19,6 +19,8 @@ struct SimOptions {
     int untilScene = -1;          // -1: none
     int stage = 0;                // 1..6 to warp to a stage, 0 for a normal start
     int area = 0;                 // 0 main area, 1 boss area
+    int talkStage = -1;           // 0..6 with talkPart 1..4 to warp to conversation file S_P; -1 none
+    int talkPart = 0;
     std::vector<ShotRequest> shots;
     std::string audioOutPath;
     bool report = false;
