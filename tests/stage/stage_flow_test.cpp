@@ -18,6 +18,7 @@
 #include "platform/kit.hpp"
 #include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
+#include "terrain/terrain_images.hpp"
 
 namespace {
 
@@ -328,6 +329,31 @@ TEST(Stage1MapsTest, BossArenaStartsWhereTheMainAreaDid) {
     // The arena holds the stage-1 boss between x 120 and 760 on a floor below y 654.
     EXPECT_GT(MapWidthPx, 760);
     EXPECT_GT(MapHeightPx, 654);
+}
+
+}  // namespace
+
+namespace {
+
+// What the map tool tells level designers a stage shows is what the stage's
+// loader puts into the picture slots, with the built pictures.
+TEST(StagePicturesTest, LoadersFillTheSlotsTheStagesAreSaidToShow) {
+    kit::SetHeadless({true, ""});
+    ASSERT_EQ(kit::InitPlatform(), 0);
+    kit::SetDataDirectory((fs::path(FROSTLINE_BUILD_DIR) / "dat").string());
+    for (int stage = 1; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        ResetAllGameState();
+        StageIndex = stage - 1;
+        StageAssetLoaders[StageIndex]();
+        for (int32_t image = 0; image < kWaterImageFirst; ++image) {
+            EXPECT_EQ(BlockImages[image] >= 0, StageLoadsBlockImage(stage, image)) << "slot " << image;
+        }
+        EXPECT_EQ(BalloonImage >= 0, StageLoadsBalloonImage(stage));
+        EXPECT_EQ(CartImage >= 0, StageLoadsCartImage(stage));
+    }
+    ResetAllGameState();
+    kit::EndPlatform();
 }
 
 }  // namespace
