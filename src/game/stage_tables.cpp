@@ -70,13 +70,13 @@ constexpr int kMineBlockSlot = 19;
 constexpr int kMineStage = 4;
 
 // What every stage loads from its own folder: its background, blocks and
-// decorations.
-void LoadCommonStageImages(int stage) {
+// the first `decorations` of its decorations.
+void LoadCommonStageImages(int stage, int decorations = kDecorationFileCount) {
     char file[32];
     std::snprintf(file, sizeof file, "stage%d.dat", stage);
     LoadFromFolder(StageBackgrounds[0], stage, file);
     for (int i = 0; i < kBlockFileCount; ++i) LoadFromFolder(BlockImages[i], stage, kBlockFiles[i]);
-    for (int i = 0; i < kDecorationFileCount; ++i) {
+    for (int i = 0; i < decorations; ++i) {
         LoadFromFolder(BlockImages[kDecorationSlotFirst + i], stage, kDecorationFiles[i]);
     }
 }
@@ -85,9 +85,11 @@ void LoadStage1Assets() {
     LoadCommonStageImages(1);
     // Stage-1 LoadBossImages: with the bosses.
 }
+// Stage 2 has no fifth decoration of its own: it shows stage 1's.
 void LoadStage2Assets() {
-    LoadCommonStageImages(2);
-    ReplaceImage(BlockImages[25], "dat/img/stage1/y5.dat");
+    LoadCommonStageImages(2, kDecorationFileCount - 1);
+    const int lastDecoration = kDecorationSlotFirst + kDecorationFileCount - 1;
+    ReplaceImage(BlockImages[lastDecoration], "dat/img/stage1/y5.dat");
     // Stage-2 LoadBossImages: with the bosses.
 }
 void LoadStage3Assets() {
