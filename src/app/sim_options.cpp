@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 const char* const kSimUsage =
-    "usage: frostline-sim [--data DIR] [--seed N] [--frames N] [--script FILE]\n"
+    "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S] [--stage N [--area A]] [--shot FRAME:FILE.png]...\n"
-    "                     [--audio-out FILE.wav] [--report]\n";
+    "                     [--audio-out FILE.wav] [--report]\n"
+    "                     [--random-input SEED] [--warp-every FRAMES]\n";
 
 namespace {
 bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
@@ -49,6 +50,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         bool ok = true;
         if (flag == "--data") {
             options.dataDir = value;
+        } else if (flag == "--save-dir") {
+            options.saveDir = value;
         } else if (flag == "--seed") {
             ok = ParseInteger(value, 0, 4294967295LL, number);
             options.seed = static_cast<std::uint32_t>(number);
@@ -71,6 +74,13 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             ShotRequest shot;
             ok = ParseShot(value, shot);
             options.shots.push_back(shot);
+        } else if (flag == "--random-input") {
+            ok = ParseInteger(value, 0, 4294967295LL, number);
+            options.randomInput = true;
+            options.randomSeed = static_cast<std::uint32_t>(number);
+        } else if (flag == "--warp-every") {
+            ok = ParseInteger(value, 1, 1LL << 40, number);
+            options.warpEvery = number;
         } else if (flag == "--audio-out") {
             options.audioOutPath = value;
         } else {
@@ -81,6 +91,10 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             error = "bad value '" + value + "' for " + flag;
             return false;
         }
+    }
+    if (options.randomInput && !options.scriptPath.empty()) {
+        error = "--random-input and --script do not go together";
+        return false;
     }
     if (areaGiven && options.stage == 0) {
         error = "--area needs --stage";

@@ -12,6 +12,7 @@ struct ShotRequest {
 
 struct SimOptions {
     std::string dataDir;          // empty: "dat" beside the program
+    std::string saveDir;          // empty: $XDG_DATA_HOME/frostline for lists the data tree refuses
     std::uint32_t seed = 1;
     long long frames = -1;        // -1: until the game ends by itself
     std::string scriptPath;
@@ -21,6 +22,9 @@ struct SimOptions {
     std::vector<ShotRequest> shots;
     std::string audioOutPath;
     bool report = false;
+    bool randomInput = false;     // keys from a seeded button masher instead of a script
+    std::uint32_t randomSeed = 0;
+    long long warpEvery = 0;      // >0: warp to the next stage area every so many frames
 };
 
 extern const char* const kSimUsage;

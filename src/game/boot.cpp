@@ -1,12 +1,12 @@
 #include "audio/sound_effects.hpp"
 #include "core/fonts.hpp"
 #include "core/game_state.hpp"
-#include "core/input.hpp"
 #include "game/scene_dispatch.hpp"
 #include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
+#include "frontend/frontend_state.hpp"
 #include "terrain/terrain_images.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
@@ -29,16 +29,15 @@ void BootGame() {
     LoadEnemyImages();
     LoadEffectImages();
     // 7. The options images, then the title images.
-    //    PENDING(options) PENDING(title)
+    LoadOptionAndTitleImages();
     // 8. The default pad buttons, then the configuration file read over them.
-    SetDefaultPadButtons();
-    //    PENDING(options): read "dat/config/config.cfg".
+    LoadSettings();
     // 9. The sound effects.
     LoadSoundEffects();
     // 10. The ranking images and the rank list.
-    //    PENDING(ranking)
+    LoadRanking();
     // 11. The stage-select images and the unlock list.
-    //    PENDING(stage select)
+    LoadStageSelect();
     // 12.
     SceneId = SceneResetGame;
 }

@@ -9,6 +9,12 @@
 #include "core/game_state.hpp"
 #include "game/stage_flow.hpp"
 #include "effects/effects.hpp"
+#include "frontend/clear_time.hpp"
+#include "frontend/ending_pictures.hpp"
+#include "frontend/options_screen.hpp"
+#include "frontend/pause_menu.hpp"
+#include "frontend/stage_select.hpp"
+#include "frontend/title_menu.hpp"
 #include "platform/kit.hpp"
 
 // Handlers that belong to other subsystems are called at the places marked
@@ -24,17 +30,17 @@ void RunSceneHandler() {
         ResetNewGame();
         break;
     case SceneOpening:
-        // PENDING(title): the opening screen with its picture.
+        ShowOpening();
         break;
     case SceneTitle:
         UpdateEffects();
-        // PENDING(title): the title menu.
+        RunTitleMenu();
         break;
     case SceneOptions:
-        // PENDING(options): the options screen.
+        RunOptions();
         break;
     case SceneStageSelect:
-        // PENDING(stage select): the stage select.
+        RunStageSelect();
         break;
     case SceneLoadTalk1:
         // PENDING(story): read the conversation of StageIndex, part 1.
@@ -72,7 +78,7 @@ void RunSceneHandler() {
     case SceneClearTime:
         UpdateEffectsAndEmitters();
         ComposeFrame();
-        // PENDING(ranking): the clear-time screen.
+        RunClearTime();
         ++SceneFrame;
         break;
     case SceneBossStart:
@@ -89,17 +95,17 @@ void RunSceneHandler() {
         AdvanceStage();
         break;
     case SceneEnding:
-        // PENDING(game over and ending): the ending picture.
+        ShowEnding();
         break;
     case SceneGameOver:
-        // PENDING(game over and ending): the game-over picture.
+        ShowGameOver();
         break;
     case SceneExit:
         RunExitScene();
         break;
     case ScenePausedStage:
     case ScenePausedBoss:
-        // PENDING(pause menu): draw the captured screen at (0, 0) without transparency.
+        DrawPauseCapture();
         break;
     default:
         // A scene without a handler runs only the tail.
@@ -110,7 +116,7 @@ void RunSceneHandler() {
 void RunFrameTail() {
     PlayRequestedSounds();
     UpdateMusic();
-    // PENDING(pause menu): the pause handling (start action in scenes 21, 25, 41, 42).
+    HandlePause();
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/music.hpp"
+#include "bosses/boss.hpp"
 #include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
@@ -73,17 +74,17 @@ void LoadCommonStageImages(int stage) {
 
 void LoadStage1Assets() {
     LoadCommonStageImages(1);
-    // Stage-1 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage2Assets() {
     LoadCommonStageImages(2);
     ReplaceImage(BlockImages[25], "dat/img/stage1/y5.dat");
-    // Stage-2 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage3Assets() {
     LoadCommonStageImages(3);
     ReplaceImage(BalloonImage, "dat/img/stage3/sb2.dat");
-    // Stage-3 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage4Assets() {
     LoadCommonStageImages(4);
@@ -94,16 +95,16 @@ void LoadStage4Assets() {
     }
     LoadFromFolder(BlockImages[19], 4, "b4.dat");
     LoadFromFolder(CartImage, 4, "s1.dat");
-    // Stage-4 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage5Assets() {
     LoadCommonStageImages(5);
-    // Stage-5 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage6Assets() {
     LoadCommonStageImages(6);
     ReplaceImage(BalloonImage, "dat/img/stage3/sb2.dat");
-    // Stage-6 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 
 void PutHeroineAt(double x, double y) {
@@ -142,10 +143,11 @@ void ApplyBossAreaCommon() {
 }
 
 // Variant A: she starts where the last loaded map put her start; the camera
-// looks at the boss (Camera = boss x - 600, boss y, taken from the boss
-// record before the boss is set up, once the bosses exist).
+// looks at the boss as the record holds it before the boss is set up (the
+// cleared record on a first attempt, the last fight's boss on a retry).
 void BossAreaStartA() {
     PutHeroineAt(PlayerStart.x, PlayerStart.y);
+    Camera = {Boss.x - 600, Boss.y};
     ApplyBossAreaCommon();
 }
 // Variant B: a fixed start and camera.
@@ -154,11 +156,11 @@ void BossAreaStartB() {
     Camera = {0, 200};
     ApplyBossAreaCommon();
 }
-// Variant C: a fixed start; the camera x follows the boss (boss x - 300,
-// once the bosses exist), its y is 200.
+// Variant C: a fixed start; the camera x is taken from the boss record as it
+// stands before the boss is set up, its y is 200.
 void BossAreaStartC() {
     PutHeroineAt(400, 600);
-    Camera.y = 200;
+    Camera = {Boss.x - 300, 200};
     ApplyBossAreaCommon();
 }
 
