@@ -6,7 +6,7 @@
 const char* const kSimUsage =
     "usage: frostline-sim [--data DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S] [--stage N [--area A]] [--shot FRAME:FILE.png]...\n"
-    "                     [--audio-out FILE.wav] [--report]\n";
+    "                     [--audio-out FILE.wav] [--record FILE] [--report]\n";
 
 namespace {
 bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
@@ -52,6 +52,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         } else if (flag == "--seed") {
             ok = ParseInteger(value, 0, 4294967295LL, number);
             options.seed = static_cast<std::uint32_t>(number);
+            options.seedGiven = true;
         } else if (flag == "--frames") {
             ok = ParseInteger(value, 0, 1LL << 40, number);
             options.frames = number;
@@ -73,6 +74,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.shots.push_back(shot);
         } else if (flag == "--audio-out") {
             options.audioOutPath = value;
+        } else if (flag == "--record") {
+            options.recordPath = value;
         } else {
             error = "unknown argument " + flag;
             return false;

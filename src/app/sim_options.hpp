@@ -13,6 +13,7 @@ struct ShotRequest {
 struct SimOptions {
     std::string dataDir;          // empty: "dat" beside the program
     std::uint32_t seed = 1;
+    bool seedGiven = false;       // --seed wins over a replay script's seed
     long long frames = -1;        // -1: until the game ends by itself
     std::string scriptPath;
     int untilScene = -1;          // -1: none
@@ -20,6 +21,7 @@ struct SimOptions {
     int area = 0;                 // 0 main area, 1 boss area
     std::vector<ShotRequest> shots;
     std::string audioOutPath;
+    std::string recordPath;       // the input of the run, written as a replay script
     bool report = false;
 };
 
