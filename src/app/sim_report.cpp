@@ -9,6 +9,7 @@
 
 #include "audio/music.hpp"
 #include "audio/volume.hpp"
+#include "bosses/boss.hpp"
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
 #include "game/game_hash.hpp"
@@ -76,8 +77,6 @@ Json Spread(std::vector<double> samples) {
                 {"max", Num(samples.back(), 6)}});
 }
 
-// Fields of subsystems that have not landed yet stay null: each becomes a
-// one-line change (replace Null() with the field) when its record exists.
 Json PlayerJson() {
     return Obj({{"x", Num(Player.x)},
                 {"y", Num(Player.y)},
@@ -86,7 +85,7 @@ Json PlayerJson() {
                 {"lives", Int(Player.lives)}});
 }
 
-Json BossJson() { return Obj({{"state", Null()}, {"hit_points", Null()}}); }
+Json BossJson() { return Obj({{"state", Int(Boss.state)}, {"hit_points", Int(Boss.hitPoints)}}); }
 
 Json MusicJson() {
     const char* piece = CurrentMusicPiece();

@@ -1,6 +1,7 @@
 #include "game/game_hash.hpp"
 
 #include "audio/audio_state.hpp"
+#include "bosses/boss.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -11,6 +12,7 @@
 #include "frontend/frontend_state.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -43,5 +45,7 @@ std::uint64_t HashGameState() {
     HashSprayState(hasher);
     HashTerrainState(hasher);
     HashAudioState(hasher);
+    HashStoryState(hasher);
+    HashBossState(hasher);
     return hasher.Value();
 }

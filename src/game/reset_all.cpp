@@ -1,6 +1,7 @@
 #include "game/reset_all.hpp"
 
 #include "audio/audio_state.hpp"
+#include "bosses/boss.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -12,6 +13,7 @@
 #include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -31,4 +33,6 @@ void ResetAllGameState() {
     ResetEffectsState();
     ResetSprayState();
     ResetTerrainState();
+    ResetStoryState();
+    ResetBossState();
 }
