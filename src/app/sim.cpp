@@ -27,6 +27,7 @@ constexpr int kExitUntilSceneMissed = 3;
 struct SimRun {
     SimOptions options;
     InputScript script;
+    InputRecorder recorder;
     FrameTimer timer;
     long long frames = 0;
     bool untilSceneReached = false;
@@ -124,6 +125,7 @@ void PrintReport() {
 
 // The exit scene ends the process from inside the frame: report from here.
 void FinishAtExit() {
+    Run.recorder.Close();
     if (Run.finished) return;
     Run.finished = true;
     PrintReport();
@@ -158,6 +160,7 @@ void RunFrames() {
             Run.frames = frame;
             return;
         }
+        Run.recorder.RecordFrame(keys, padMask);
         SaveShots(frame);
         if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
         if (warpPending && SceneId == SceneOpening) {
@@ -188,6 +191,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frostline-sim: %s\n%s", error.c_str(), kSimUsage);
         return 2;
     }
+    // A recorded play replays with its own seed and length unless told otherwise.
+    if (Run.script.hasSeed && !Run.options.seedGiven) Run.options.seed = Run.script.seed;
+    if (Run.script.frames >= 0 && Run.options.frames < 0) Run.options.frames = Run.script.frames;
+    if (!Run.options.recordPath.empty() && !Run.recorder.Open(Run.options.recordPath, Run.options.seed)) {
+        std::fprintf(stderr, "frostline-sim: cannot write %s\n", Run.options.recordPath.c_str());
+        return 2;
+    }
     kit::SetHeadless({true, Run.options.audioOutPath});
     if (!Run.options.dataDir.empty()) kit::SetDataDirectory(Run.options.dataDir);
     kit::SetSaveDirectory(Run.options.saveDir);
@@ -201,6 +211,7 @@ int main(int argc, char** argv) {
         return -1;
     }
     RunFrames();
+    Run.recorder.Close();
     kit::EndPlatform();
     Run.finished = true;
     PrintReport();

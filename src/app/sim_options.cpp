@@ -6,7 +6,7 @@
 const char* const kSimUsage =
     "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
-    "                     [--audio-out FILE.wav] [--report]\n"
+    "                     [--audio-out FILE.wav] [--record FILE] [--report]\n"
     "                     [--random-input SEED] [--warp-every FRAMES]\n";
 
 namespace {
@@ -68,6 +68,7 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         } else if (flag == "--seed") {
             ok = ParseInteger(value, 0, 4294967295LL, number);
             options.seed = static_cast<std::uint32_t>(number);
+            options.seedGiven = true;
         } else if (flag == "--frames") {
             ok = ParseInteger(value, 0, 1LL << 40, number);
             options.frames = number;
@@ -98,6 +99,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.warpEvery = number;
         } else if (flag == "--audio-out") {
             options.audioOutPath = value;
+        } else if (flag == "--record") {
+            options.recordPath = value;
         } else {
             error = "unknown argument " + flag;
             return false;

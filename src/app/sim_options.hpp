@@ -14,6 +14,7 @@ struct SimOptions {
     std::string dataDir;          // empty: "dat" beside the program
     std::string saveDir;          // empty: $XDG_DATA_HOME/frostline for lists the data tree refuses
     std::uint32_t seed = 1;
+    bool seedGiven = false;       // --seed wins over a replay script's seed
     long long frames = -1;        // -1: until the game ends by itself
     std::string scriptPath;
     int untilScene = -1;          // -1: none
@@ -23,6 +24,7 @@ struct SimOptions {
     int talkPart = 0;
     std::vector<ShotRequest> shots;
     std::string audioOutPath;
+    std::string recordPath;       // the input of the run, written as a replay script
     bool report = false;
     bool randomInput = false;     // keys from a seeded button masher instead of a script
     std::uint32_t randomSeed = 0;
