@@ -50,6 +50,8 @@ constexpr BossImageFile kBossImageFiles[] = {
     {2, "dat/img/stage2/n04.dat", 6, 4, 80, 80},
     {2, "dat/img/stage2/n05.dat", 7, 4, 80, 80},
     {2, "dat/img/bullet/i_shot.dat", UseBullet0, 0, 0, 0},
+    // Her beam: the stage loads no beam picture of its own, so it burns like the stage-1 fireball.
+    {2, "dat/img/stage1/bb1.dat", UseBullet1, 0, 0, 0},
     {2, "dat/img/stage2/nr00.dat", UseCompanionCells, 8, 80, 80},
     {2, "dat/img/inter_face/boss/pimsova/normal.dat", UseNormalPortrait, 0, 0, 0},
     {2, "dat/img/inter_face/boss/pimsova/damage.dat", UseDamagePortrait, 0, 0, 0},
