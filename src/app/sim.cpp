@@ -27,6 +27,7 @@ constexpr int kExitUntilSceneMissed = 3;
 struct SimRun {
     SimOptions options;
     InputScript script;
+    InputRecorder recorder;
     FrameTimer timer;
     long long frames = 0;
     bool untilSceneReached = false;
@@ -63,6 +64,17 @@ void WarpToStage(int stage, int area) {
         MusicState = MusicAwaitBoss;
         SceneId = SceneBossStart;
     }
+    UpdateMusic();
+}
+
+// Starts conversation file S_P as the story reaches it: its loading scene, with
+// the music machine ready to swap to the conversation (or ending) piece.
+void WarpToTalk(int stage, int part) {
+    constexpr int kLoadScene[] = {SceneLoadTalk1, SceneLoadTalk2, SceneLoadTalk3, SceneLoadTalk4};
+    StageIndex = stage;
+    StageSelectPlay = 0;
+    MusicState = part == 4 ? MusicAwaitEnding : MusicFree;
+    SceneId = kLoadScene[part - 1];
     UpdateMusic();
 }
 
@@ -113,6 +125,7 @@ void PrintReport() {
 
 // The exit scene ends the process from inside the frame: report from here.
 void FinishAtExit() {
+    Run.recorder.Close();
     if (Run.finished) return;
     Run.finished = true;
     PrintReport();
@@ -130,7 +143,7 @@ void RunFrames() {
     const SimOptions& options = Run.options;
     int warpStage = options.stage != 0 ? options.stage : 1;
     int warpArea = options.area;
-    bool warpPending = options.stage != 0 || options.warpEvery > 0;
+    bool warpPending = options.stage != 0 || options.talkStage >= 0 || options.warpEvery > 0;
     long long lastWarp = 0;
     RandomInput masher(options.randomSeed);
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
@@ -147,10 +160,15 @@ void RunFrames() {
             Run.frames = frame;
             return;
         }
+        Run.recorder.RecordFrame(keys, padMask);
         SaveShots(frame);
         if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
         if (warpPending && SceneId == SceneOpening) {
-            WarpToStage(warpStage, warpArea);
+            if (options.talkStage >= 0) {
+                WarpToTalk(options.talkStage, options.talkPart);
+            } else {
+                WarpToStage(warpStage, warpArea);
+            }
             warpPending = false;
             lastWarp = frame;
         } else if (!warpPending && SoakWarpDue(frame, lastWarp)) {
@@ -173,6 +191,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frostline-sim: %s\n%s", error.c_str(), kSimUsage);
         return 2;
     }
+    // A recorded play replays with its own seed and length unless told otherwise.
+    if (Run.script.hasSeed && !Run.options.seedGiven) Run.options.seed = Run.script.seed;
+    if (Run.script.frames >= 0 && Run.options.frames < 0) Run.options.frames = Run.script.frames;
+    if (!Run.options.recordPath.empty() && !Run.recorder.Open(Run.options.recordPath, Run.options.seed)) {
+        std::fprintf(stderr, "frostline-sim: cannot write %s\n", Run.options.recordPath.c_str());
+        return 2;
+    }
     kit::SetHeadless({true, Run.options.audioOutPath});
     if (!Run.options.dataDir.empty()) kit::SetDataDirectory(Run.options.dataDir);
     kit::SetSaveDirectory(Run.options.saveDir);
@@ -186,6 +211,7 @@ int main(int argc, char** argv) {
         return -1;
     }
     RunFrames();
+    Run.recorder.Close();
     kit::EndPlatform();
     Run.finished = true;
     PrintReport();

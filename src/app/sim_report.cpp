@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "audio/music.hpp"
+#include "audio/volume.hpp"
 #include "bosses/boss.hpp"
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
@@ -88,7 +89,10 @@ Json BossJson() { return Obj({{"state", Int(Boss.state)}, {"hit_points", Int(Bos
 
 Json MusicJson() {
     const char* piece = CurrentMusicPiece();
-    return Obj({{"state", Int(MusicState)}, {"piece", piece != nullptr ? Str(piece) : Null()}});
+    return Obj({{"state", Int(MusicState)},
+                {"piece", piece != nullptr ? Str(piece) : Null()},
+                {"level", Int(MusicVolume)},
+                {"effect_level", Int(SoundVolume)}});
 }
 
 Json StatsJson() {

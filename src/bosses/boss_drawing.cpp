@@ -50,6 +50,8 @@ constexpr BossImageFile kBossImageFiles[] = {
     {2, "dat/img/stage2/n04.dat", 6, 4, 80, 80},
     {2, "dat/img/stage2/n05.dat", 7, 4, 80, 80},
     {2, "dat/img/bullet/i_shot.dat", UseBullet0, 0, 0, 0},
+    // Her beam: the stage loads no beam picture of its own, so it burns like the stage-1 fireball.
+    {2, "dat/img/stage1/bb1.dat", UseBullet1, 0, 0, 0},
     {2, "dat/img/stage2/nr00.dat", UseCompanionCells, 8, 80, 80},
     {2, "dat/img/inter_face/boss/pimsova/normal.dat", UseNormalPortrait, 0, 0, 0},
     {2, "dat/img/inter_face/boss/pimsova/damage.dat", UseDamagePortrait, 0, 0, 0},
@@ -177,9 +179,13 @@ int BossPoseCell(const BossRecord& boss, int* set) {
     return FromLast(BossImages.poseCellCount[pose], k);
 }
 
+bool BossShown() {
+    if (Boss.state == BossNone || Boss.state == BossDefeated || Boss.visible == 0) return false;
+    return !(Boss.state == BossRecovering && Boss.hurtTimer % 2 == 0);
+}
+
 void DrawBoss() {
-    if (Boss.state == BossNone || Boss.state == BossDefeated || Boss.visible == 0) return;
-    if (Boss.state == BossRecovering && Boss.hurtTimer % 2 == 0) return;
+    if (!BossShown()) return;
     int set = 0;
     const int cell = BossPoseCell(Boss, &set);
     if (cell < 0) return;

@@ -6,6 +6,7 @@
 #include "player/player.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
+#include "story/talk.hpp"
 #include "frontend/frontend_state.hpp"
 #include "terrain/terrain_images.hpp"
 
@@ -18,7 +19,7 @@ void BootGame() {
     //    stage-1 LoadBossImages).
     StageAssetLoaders[0]();
     // 3. The conversation portraits and backgrounds.
-    //    PENDING(story)
+    LoadTalkImages();
     // 4. The front-end pictures: opening, endings, game over, clear time.
     LoadFrontPictures();
     // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1,

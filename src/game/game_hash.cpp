@@ -12,6 +12,7 @@
 #include "frontend/frontend_state.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -44,6 +45,7 @@ std::uint64_t HashGameState() {
     HashSprayState(hasher);
     HashTerrainState(hasher);
     HashAudioState(hasher);
+    HashStoryState(hasher);
     HashBossState(hasher);
     return hasher.Value();
 }

@@ -13,6 +13,7 @@
 #include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -32,5 +33,6 @@ void ResetAllGameState() {
     ResetEffectsState();
     ResetSprayState();
     ResetTerrainState();
+    ResetStoryState();
     ResetBossState();
 }

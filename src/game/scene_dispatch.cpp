@@ -9,6 +9,7 @@
 #include "core/game_state.hpp"
 #include "game/stage_flow.hpp"
 #include "effects/effects.hpp"
+#include "story/talk.hpp"
 #include "frontend/clear_time.hpp"
 #include "frontend/ending_pictures.hpp"
 #include "frontend/options_screen.hpp"
@@ -43,26 +44,32 @@ void RunSceneHandler() {
         RunStageSelect();
         break;
     case SceneLoadTalk1:
-        // PENDING(story): read the conversation of StageIndex, part 1.
+        LoadTalk(StageIndex, 1);
         SceneId = SceneTalk1;
         break;
     case SceneLoadTalk2:
-        // PENDING(story): read the conversation of StageIndex, part 2.
+        LoadTalk(StageIndex, 2);
         SceneId = SceneTalk2;
         break;
     case SceneLoadTalk3:
-        // PENDING(story): read the conversation of StageIndex, part 3.
+        LoadTalk(StageIndex, 3);
         SceneId = SceneTalk3;
         break;
     case SceneLoadTalk4:
-        // PENDING(story): read the conversation of StageIndex, part 4.
+        LoadTalk(StageIndex, 4);
         SceneId = SceneTalk4;
         break;
     case SceneTalk1:
+        PlayTalk(SceneStageStart);
+        break;
     case SceneTalk2:
+        PlayTalk(SceneBossStart);
+        break;
     case SceneTalk3:
+        PlayTalk(SceneNextStage);
+        break;
     case SceneTalk4:
-        // PENDING(story): the conversation player.
+        PlayTalk(SceneEnding);
         break;
     case SceneStageStart:
         StartStage();

@@ -61,6 +61,15 @@ void UpdateHeroine() {
     UpdateSpray();
 }
 
+// Carts and balloons give her steering back as they carry her, but the
+// intro keeps the controls held whatever she stands on.
+void UpdateRides() {
+    const bool intro = SceneFrame < kIntroPanEnd;
+    UpdateCarts();
+    UpdateBalloons(!intro);
+    if (intro) Player.ControlEnabled = 0;
+}
+
 void UpdateEnemyPasses() {
     CheckEnemyHits();
     UpdateEnemies();
@@ -115,6 +124,9 @@ void RestartArea() {
     ClearIceBlocks();
     LoadEnemyPlacements();
     PlacePlayer();
+    // Every attempt finds the area's carts and balloons at home: the ones of
+    // the last attempt go, so a ridden balloon never keeps its slot.
+    ClearCartsAndBalloons();
     LoadMainAreaMap();
     ResetDrawing();
 }
@@ -169,8 +181,7 @@ void PlayStageFrame() {
     UpdateBlocks();
     UpdateIceBlocks();
     UpdateIceContacts();
-    UpdateCarts();
-    UpdateBalloons();
+    UpdateRides();
     UpdateEffectsAndEmitters();
     UpdateHeroine();
     SpawnEnemies();

@@ -57,6 +57,19 @@ std::string SavedFilePath(const char* datPath);
 int WriteSavedFile(const char* datPath, const std::string& bytes);
 
 // ---------------------------------------------------------------- window and frame
+// How the window shows the 800 x 600 picture (command line of the game; never
+// part of the saved settings).
+struct WindowOptions {
+    enum VsyncChoice { VsyncAuto = -1, VsyncOff = 0, VsyncOn = 1 };
+    // Auto: tie presents to the display only when its refresh is about 60 Hz;
+    // any other refresh keeps the frame pacer alone holding 60 frames a second.
+    int vsync = VsyncAuto;
+    bool integerScale = true;   // whole-number scaling whenever the window has room for it
+    int width = 0, height = 0;  // first window size; 0 = the screen size
+};
+void SetWindowOptions(const WindowOptions& options);
+// Whether presents currently wait for the display's refresh (window mode).
+bool IsVsyncActive();
 void SetWindowedMode(int windowed);          // 1 = window, 0 = full screen (default)
 void SetWindowTitle(const char* utf8Title);
 void SetScreenMode(int width, int height, int bits, int hz);

@@ -209,6 +209,8 @@ void ReadCode(int b, int row, int column) {
 
 }  // namespace
 
+int32_t MapCodeImage(int code) { return Describe(code).image; }
+
 int ReadMapByte(std::FILE* file) {
     int b = std::fgetc(file);
     if (b == '\r') {
