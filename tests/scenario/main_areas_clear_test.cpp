@@ -42,7 +42,7 @@ TEST_P(MainAreaClearTest, ScriptReachesTheGoalWithoutADeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MainAreaClearTest,
-                         ::testing::Values(MainAreaRun{2, 2766}),
+                         ::testing::Values(MainAreaRun{2, 2766}, MainAreaRun{3, 2746}),
                          [](const ::testing::TestParamInfo<MainAreaRun>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
