@@ -42,7 +42,8 @@ TEST_P(MainAreaClearTest, ScriptReachesTheGoalWithoutADeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MainAreaClearTest,
-                         ::testing::Values(MainAreaRun{2, 2766}, MainAreaRun{3, 2746}),
+                         ::testing::Values(MainAreaRun{2, 2766}, MainAreaRun{3, 2746},
+                                           MainAreaRun{4, 1618}),
                          [](const ::testing::TestParamInfo<MainAreaRun>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
