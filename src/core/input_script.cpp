@@ -44,6 +44,30 @@ bool ParseCount(const std::string& word, long long limit, int& out) {
     return true;
 }
 
+// "seed N" and "frames N": true when the line is one of them (valid or not).
+bool ParseReplayLine(const std::string& line, InputScript& script, std::string& why, bool& handled) {
+    std::istringstream words(line);
+    std::string keyword, value, extra;
+    words >> keyword >> value >> extra;
+    handled = keyword == "seed" || keyword == "frames";
+    if (!handled) return true;
+    int number = 0;
+    bool ok = extra.empty();
+    if (keyword == "seed") {
+        ok = ok && !value.empty() && value.size() <= 10 && value.find_first_not_of("0123456789") == std::string::npos &&
+             std::stoull(value) <= 4294967295ULL;
+        if (ok) {
+            script.hasSeed = true;
+            script.seed = static_cast<std::uint32_t>(std::stoull(value));
+        }
+    } else {
+        ok = ok && ParseCount(value, std::numeric_limits<int>::max(), number);
+        if (ok) script.frames = number;
+    }
+    if (!ok) why = "expected " + keyword + " and a number";
+    return ok;
+}
+
 bool ParseEvent(const std::string& line, ScriptEvent& event, std::string& why) {
     std::istringstream words(line);
     std::string frame, name, length, extra;
@@ -74,7 +98,7 @@ bool ParseEvent(const std::string& line, ScriptEvent& event, std::string& why) {
 }  // namespace
 
 bool ParseInputScript(const std::string& text, InputScript& script, std::string& error) {
-    script.events.clear();
+    script = InputScript{};
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -82,6 +106,12 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         ScriptEvent event{};
         std::string why;
+        bool replayLine = false;
+        if (!ParseReplayLine(line, script, why, replayLine)) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+        if (replayLine) continue;
         if (!ParseEvent(line, event, why)) {
             error = "line " + std::to_string(number) + ": " + why;
             return false;
@@ -103,4 +133,42 @@ void ScriptedInputAt(const InputScript& script, int frame, std::uint8_t keys[256
             keys[event.code] = 1;
         }
     }
+}
+
+bool InputRecorder::Open(const std::string& path, std::uint32_t seed) {
+    Close();
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_ == nullptr) return false;
+    frame_ = 0;
+    holdStart_.assign(kInputNames.size(), -1);
+    std::fprintf(file_, "# frostline recorded play: replay with frostline-sim --script FILE\nseed %u\n", seed);
+    std::fflush(file_);
+    return true;
+}
+
+void InputRecorder::EndHold(size_t input, int lastFrame) {
+    const int start = holdStart_[input];
+    std::fprintf(file_, "%d %s %d\n", start, kInputNames[input].name, lastFrame - start + 1);
+    std::fflush(file_);
+    holdStart_[input] = -1;
+}
+
+void InputRecorder::RecordFrame(const std::uint8_t keys[256], int padMask) {
+    if (file_ == nullptr) return;
+    for (size_t i = 0; i < kInputNames.size(); ++i) {
+        const InputName& input = kInputNames[i];
+        const bool down = input.onPad ? (padMask >> input.code & 1) != 0 : keys[input.code] == 1;
+        if (down && holdStart_[i] < 0) holdStart_[i] = frame_;
+        if (!down && holdStart_[i] >= 0) EndHold(i, frame_ - 1);
+    }
+    ++frame_;
+}
+
+void InputRecorder::Close() {
+    if (file_ == nullptr) return;
+    for (size_t i = 0; i < kInputNames.size(); ++i)
+        if (holdStart_[i] >= 0) EndHold(i, frame_ - 1);
+    std::fprintf(file_, "frames %d\n", frame_);
+    std::fclose(file_);
+    file_ = nullptr;
 }

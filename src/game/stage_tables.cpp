@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/music.hpp"
+#include "bosses/boss.hpp"
 #include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
@@ -83,19 +84,19 @@ void LoadCommonStageImages(int stage, int decorations = kDecorationFileCount) {
 
 void LoadStage1Assets() {
     LoadCommonStageImages(1);
-    // Stage-1 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 // Stage 2 has no fifth decoration of its own: it shows stage 1's.
 void LoadStage2Assets() {
     LoadCommonStageImages(2, kDecorationFileCount - 1);
     const int lastDecoration = kDecorationSlotFirst + kDecorationFileCount - 1;
     ReplaceImage(BlockImages[lastDecoration], "dat/img/stage1/y5.dat");
-    // Stage-2 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage3Assets() {
     LoadCommonStageImages(3);
     ReplaceImage(BalloonImage, "dat/img/stage3/sb2.dat");
-    // Stage-3 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage4Assets() {
     LoadCommonStageImages(kMineStage);
@@ -106,16 +107,16 @@ void LoadStage4Assets() {
     }
     LoadFromFolder(BlockImages[kMineBlockSlot], kMineStage, "b4.dat");
     LoadFromFolder(CartImage, kMineStage, "s1.dat");
-    // Stage-4 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage5Assets() {
     LoadCommonStageImages(5);
-    // Stage-5 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage6Assets() {
     LoadCommonStageImages(6);
     ReplaceImage(BalloonImage, "dat/img/stage3/sb2.dat");
-    // Stage-6 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 
 void PutHeroineAt(double x, double y) {
@@ -154,10 +155,11 @@ void ApplyBossAreaCommon() {
 }
 
 // Variant A: she starts where the last loaded map put her start; the camera
-// looks at the boss (Camera = boss x - 600, boss y, taken from the boss
-// record before the boss is set up, once the bosses exist).
+// looks at the boss as the record holds it before the boss is set up (the
+// cleared record on a first attempt, the last fight's boss on a retry).
 void BossAreaStartA() {
     PutHeroineAt(PlayerStart.x, PlayerStart.y);
+    Camera = {Boss.x - 600, Boss.y};
     ApplyBossAreaCommon();
 }
 // Variant B: a fixed start and camera.
@@ -166,11 +168,11 @@ void BossAreaStartB() {
     Camera = {0, 200};
     ApplyBossAreaCommon();
 }
-// Variant C: a fixed start; the camera x follows the boss (boss x - 300,
-// once the bosses exist), its y is 200.
+// Variant C: a fixed start; the camera x is taken from the boss record as it
+// stands before the boss is set up, its y is 200.
 void BossAreaStartC() {
     PutHeroineAt(400, 600);
-    Camera.y = 200;
+    Camera = {Boss.x - 300, 200};
     ApplyBossAreaCommon();
 }
 

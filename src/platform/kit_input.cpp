@@ -1,6 +1,6 @@
 // Keyboard and game pads. The keyboard is reported in the game's scan-code
 // numbering (the classic PC set-1 codes, extended keys at 0x80 + code); pads
-// are SDL game controllers, opened and closed as they are plugged in.
+// are any joystick, opened and closed as they are plugged in.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -66,18 +66,68 @@ constexpr SDL_GameControllerButton kPadButtons[10] = {
 };
 constexpr int kStickDeadZone = 16000;
 constexpr int kTriggerThreshold = 16384;
+constexpr int kRawButtons = 12;
 
-std::vector<SDL_GameController*>& Controllers() {
-    static std::vector<SDL_GameController*> controllers;
-    return controllers;
+// One plugged-in device, known by its instance id (stable while plugged in,
+// unlike the device index). A game controller is read through SDL's mapping;
+// any other joystick by its raw axes 0 and 1, hat 0 and buttons 1..12.
+struct Pad {
+    SDL_JoystickID id = -1;
+    SDL_GameController* controller = nullptr;
+    SDL_Joystick* joystick = nullptr;
+};
+
+// In the order they were plugged in: pad 1 is the first still present.
+std::vector<Pad>& Pads() {
+    static std::vector<Pad> pads;
+    return pads;
 }
 
-void OpenController(int deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
-    if (!pad) return;
-    auto& list = Controllers();
-    if (std::find(list.begin(), list.end(), pad) == list.end()) list.push_back(pad);
+void OpenPad(int deviceIndex) {
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    auto& pads = Pads();
+    if (id < 0 || std::any_of(pads.begin(), pads.end(), [id](const Pad& p) { return p.id == id; })) return;
+    Pad pad;
+    pad.id = id;
+    if (SDL_IsGameController(deviceIndex)) pad.controller = SDL_GameControllerOpen(deviceIndex);
+    if (!pad.controller) pad.joystick = SDL_JoystickOpen(deviceIndex);
+    if (pad.controller || pad.joystick) pads.push_back(pad);
+}
+
+void ClosePad(const Pad& pad) {
+    if (pad.controller) SDL_GameControllerClose(pad.controller);
+    if (pad.joystick) SDL_JoystickClose(pad.joystick);
+}
+
+int ControllerMask(SDL_GameController* c) {
+    auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+    int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    int y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
+    int mask = 0;
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > kStickDeadZone) mask |= 1 << 0;
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -kStickDeadZone) mask |= 1 << 1;
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > kStickDeadZone) mask |= 1 << 2;
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -kStickDeadZone) mask |= 1 << 3;
+    for (int i = 0; i < 10; ++i)
+        if (button(kPadButtons[i])) mask |= 1 << (4 + i);
+    if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold) mask |= 1 << 14;
+    if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold) mask |= 1 << 15;
+    return mask;
+}
+
+int JoystickMask(SDL_Joystick* j) {
+    int x = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
+    int y = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
+    Uint8 hat = SDL_JoystickNumHats(j) > 0 ? SDL_JoystickGetHat(j, 0) : SDL_HAT_CENTERED;
+    int mask = 0;
+    if ((hat & SDL_HAT_DOWN) || y > kStickDeadZone) mask |= 1 << 0;
+    if ((hat & SDL_HAT_LEFT) || x < -kStickDeadZone) mask |= 1 << 1;
+    if ((hat & SDL_HAT_RIGHT) || x > kStickDeadZone) mask |= 1 << 2;
+    if ((hat & SDL_HAT_UP) || y < -kStickDeadZone) mask |= 1 << 3;
+    int buttons = std::min(SDL_JoystickNumButtons(j), kRawButtons);
+    for (int i = 0; i < buttons; ++i)
+        if (SDL_JoystickGetButton(j, i)) mask |= 1 << (4 + i);
+    return mask;
 }
 
 }  // namespace
@@ -89,26 +139,27 @@ int GameScanCode(SDL_Scancode code) {
 }
 
 void OpenControllers() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
 }
 
+// Devices present at start are announced again as added: the instance id
+// keeps each one opened once.
 void HandleControllerEvent(const SDL_Event& event) {
-    if (event.type == SDL_CONTROLLERDEVICEADDED) {
-        OpenController(event.cdevice.which);
-    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
-        auto& list = Controllers();
-        SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which);
-        auto it = std::find(list.begin(), list.end(), pad);
-        if (it != list.end()) {
-            SDL_GameControllerClose(*it);
-            list.erase(it);
+    if (event.type == SDL_JOYDEVICEADDED) {
+        OpenPad(event.jdevice.which);
+    } else if (event.type == SDL_JOYDEVICEREMOVED) {
+        auto& pads = Pads();
+        auto it = std::find_if(pads.begin(), pads.end(), [&](const Pad& p) { return p.id == event.jdevice.which; });
+        if (it != pads.end()) {
+            ClosePad(*it);
+            pads.erase(it);
         }
     }
 }
 
 void CloseControllers() {
-    for (SDL_GameController* pad : Controllers()) SDL_GameControllerClose(pad);
-    Controllers().clear();
+    for (const Pad& pad : Pads()) ClosePad(pad);
+    Pads().clear();
 }
 
 }  // namespace detail
@@ -128,33 +179,21 @@ void ReadKeyboard(std::uint8_t keys[256]) {
             int game = detail::GameScanCode(static_cast<SDL_Scancode>(code));
             if (game != 0) keys[game] = 1;
         }
+    // Alt+Enter switches the window and full screen; the game never sees that Enter.
+    if (keys[0x38] || keys[0xB8]) keys[0x1C] = keys[0x9C] = 0;
 }
 
 int ReadPad(int pad) {
     if (IsHeadless() || !State().initialised) return pad == 1 ? State().scriptedPad : 0;
-    auto& list = detail::Controllers();
-    if (pad < 1 || pad > static_cast<int>(list.size())) return 0;
-    SDL_GameController* c = list[static_cast<size_t>(pad - 1)];
-    auto button = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-    int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
-    int y = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
-    int mask = 0;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > detail::kStickDeadZone) mask |= 1 << 0;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -detail::kStickDeadZone) mask |= 1 << 1;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > detail::kStickDeadZone) mask |= 1 << 2;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -detail::kStickDeadZone) mask |= 1 << 3;
-    for (int i = 0; i < 10; ++i)
-        if (button(detail::kPadButtons[i])) mask |= 1 << (4 + i);
-    if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > detail::kTriggerThreshold)
-        mask |= 1 << 14;
-    if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > detail::kTriggerThreshold)
-        mask |= 1 << 15;
-    return mask;
+    const auto& pads = detail::Pads();
+    if (pad < 1 || pad > static_cast<int>(pads.size())) return 0;
+    const detail::Pad& device = pads[static_cast<size_t>(pad - 1)];
+    return device.controller ? detail::ControllerMask(device.controller) : detail::JoystickMask(device.joystick);
 }
 
 int GetPadCount() {
     if (IsHeadless()) return 1;  // the scripted pad
-    return static_cast<int>(detail::Controllers().size());
+    return static_cast<int>(detail::Pads().size());
 }
 
 void SetScriptedInput(const std::uint8_t keys[256], int padMask) {

@@ -17,24 +17,37 @@ std::vector<std::int16_t>& Recorded() {
     return recorded;
 }
 
-// Adds one voice into the accumulator; a voice that runs out stops unless it loops.
+// Adds one voice into the accumulator; a voice that runs out stops unless it
+// loops. A voice that has caught up with its decoder waits where it is.
 void MixVoice(const SoundRecord& sound, Voice& voice, std::int32_t* sum, int frames) {
+    const SoundSamples& samples = *sound.samples;
     const std::int32_t volume = sound.volume;
     for (int i = 0; i < frames && voice.playing; ++i) {
-        if (voice.position >= sound.frames) {
+        if (voice.position >= samples.frames) {
+            if (!samples.complete) return;
             if (!voice.loop) {
                 voice.playing = false;
                 break;
             }
-            voice.position = sound.loopFrame < sound.frames ? sound.loopFrame : 0;
+            voice.position = sound.loopFrame < samples.frames ? sound.loopFrame : 0;
         }
-        const std::int16_t* frame = &sound.pcm[static_cast<size_t>(voice.position) * 2];
+        const std::int16_t* frame = &samples.pcm[static_cast<size_t>(voice.position) * 2];
         sum[i * 2] += frame[0] * volume / 255;
         sum[i * 2 + 1] += frame[1] * volume / 255;
         ++voice.position;
     }
     // A voice that has just played its last frame is over.
-    if (voice.playing && !voice.loop && voice.position >= sound.frames) voice.playing = false;
+    if (voice.playing && !voice.loop && samples.complete && voice.position >= samples.frames) voice.playing = false;
+}
+
+// Whether some playing voice would run past its decoder within the next frames.
+bool AnyVoiceAhead(int frames) {
+    for (const auto& sound : Sounds()) {
+        if (!sound.used || sound.samples->complete) continue;
+        for (const auto& voice : sound.voices)
+            if (voice.playing && voice.position + frames > sound.samples->frames) return true;
+    }
+    return false;
 }
 
 void PutWord(std::FILE* f, std::uint32_t value, int bytes) {
@@ -95,7 +108,9 @@ void MixAudio(std::int16_t* out, int frames) {
     thread_local std::vector<std::int32_t> sum;  // reused: the audio thread should not allocate
     sum.assign(static_cast<size_t>(frames) * 2, 0);
     {
-        std::lock_guard lock(detail::AudioMutex());
+        std::unique_lock lock(detail::AudioMutex());
+        // Headless output must not depend on how fast music decodes: wait for it.
+        if (IsHeadless()) detail::SamplesGrown().wait(lock, [frames] { return !detail::AnyVoiceAhead(frames); });
         for (auto& sound : detail::Sounds()) {
             if (!sound.used) continue;
             for (auto& voice : sound.voices) detail::MixVoice(sound, voice, sum.data(), frames);

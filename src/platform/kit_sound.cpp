@@ -1,5 +1,6 @@
-// Sound handles: decoding WAV and Ogg Vorbis fully into PCM at the output
-// format, and the play / stop / volume / loop-point operations on voices.
+// Sound handles: WAV decoded into PCM at the output format when loaded, Ogg
+// Vorbis opened when loaded and decoded in the background while it plays; the
+// play / stop / volume / loop-point operations on voices.
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -62,22 +63,85 @@ bool DecodeWav(const std::string& path, std::vector<std::int16_t>& out) {
     return ok;
 }
 
-bool DecodeOgg(const std::string& path, std::vector<std::int16_t>& out) {
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) return false;
-    vorbis_info* info = ov_info(&file, -1);
-    int channels = info ? info->channels : 0;
-    int rate = info ? static_cast<int>(info->rate) : 0;
+constexpr long kOggReadBytes = 16384;
+constexpr std::int64_t kStreamChunkFrames = 8192;  // samples handed to the mixer at a time
+
+// Decodes an opened piece into samples as the mixer plays it. Stereo at the
+// output rate goes straight through in chunks; any other layout is decoded
+// whole and converted at once (still here, off the frame thread).
+void DecodeOggInBackground(OggVorbis_File* file, std::shared_ptr<SoundSamples> samples) {
+    vorbis_info* info = ov_info(file, -1);
+    const int channels = info ? info->channels : 0;
+    const int rate = info ? static_cast<int>(info->rate) : 0;
+    const bool direct = channels == 2 && rate == kAudioRate;
     std::vector<char> pcm;
-    char buffer[16384];
+    char buffer[kOggReadBytes];
     int section = 0;
     long got = 0;
-    while ((got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section)) > 0)
+    bool abandoned = false;
+    auto handOver = [&] {
+        std::lock_guard lock(AudioMutex());
+        abandoned = samples->abandoned;
+        if (abandoned) return;
+        const auto* data = reinterpret_cast<const std::int16_t*>(pcm.data());
+        samples->pcm.insert(samples->pcm.end(), data, data + pcm.size() / sizeof(std::int16_t));
+        samples->frames = static_cast<std::int64_t>(samples->pcm.size() / 2);
+        SamplesGrown().notify_all();
+    };
+    if (direct) {
+        const ogg_int64_t total = ov_pcm_total(file, -1);
+        std::lock_guard lock(AudioMutex());
+        if (total > 0) samples->pcm.reserve(static_cast<size_t>(total) * 2);
+    }
+    while (!abandoned &&
+           (got = ov_read(file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section)) > 0) {
         pcm.insert(pcm.end(), buffer, buffer + got);
-    ov_clear(&file);
-    if (got < 0 || channels <= 0 || rate <= 0) return false;
-    return ConvertToOutput(reinterpret_cast<const Uint8*>(pcm.data()), static_cast<int>(pcm.size()), AUDIO_S16SYS,
-                           channels, rate, out);
+        if (direct && static_cast<std::int64_t>(pcm.size()) >= kStreamChunkFrames * 4) {
+            handOver();
+            pcm.clear();
+        }
+    }
+    ov_clear(file);
+    delete file;
+    std::vector<std::int16_t> converted;
+    bool convertedOk = direct || ConvertToOutput(reinterpret_cast<const Uint8*>(pcm.data()),
+                                                 static_cast<int>(pcm.size()), AUDIO_S16SYS, channels, rate,
+                                                 converted);
+    if (direct && !abandoned) handOver();
+    std::lock_guard lock(AudioMutex());
+    if (!direct && convertedOk && got == 0 && !samples->abandoned) {
+        samples->pcm = std::move(converted);
+        samples->frames = static_cast<std::int64_t>(samples->pcm.size() / 2);
+    }
+    samples->complete = true;
+    SamplesGrown().notify_all();
+}
+
+// Opens a piece here (so a file that is no Ogg Vorbis fails at once) and
+// leaves the decoding to a background thread.
+std::shared_ptr<SoundSamples> StartOggDecoding(const std::string& path) {
+    auto* file = new OggVorbis_File;
+    if (ov_fopen(path.c_str(), file) != 0) {
+        delete file;
+        return nullptr;
+    }
+    vorbis_info* info = ov_info(file, -1);
+    if (!info || info->channels <= 0 || info->rate <= 0) {
+        ov_clear(file);
+        delete file;
+        return nullptr;
+    }
+    auto samples = std::make_shared<SoundSamples>();
+    samples->complete = false;
+    RunInBackground([file, samples] { DecodeOggInBackground(file, samples); });
+    return samples;
+}
+
+std::shared_ptr<SoundSamples> DecodeWavSamples(const std::string& path) {
+    auto samples = std::make_shared<SoundSamples>();
+    if (!DecodeWav(path, samples->pcm)) return nullptr;
+    samples->frames = static_cast<std::int64_t>(samples->pcm.size() / 2);
+    return samples;
 }
 
 bool IsOgg(const std::string& path) {
@@ -108,9 +172,18 @@ std::mutex& AudioMutex() {
     return mutex;
 }
 
+std::condition_variable& SamplesGrown() {
+    static std::condition_variable grown;
+    return grown;
+}
+
 void FreeAllSounds() {
-    std::lock_guard lock(AudioMutex());
-    Sounds().clear();
+    {
+        std::lock_guard lock(AudioMutex());
+        for (auto& sound : Sounds())
+            if (sound.samples) sound.samples->abandoned = true;
+        Sounds().clear();
+    }
 }
 
 }  // namespace detail
@@ -119,17 +192,17 @@ using detail::AudioMutex;
 
 SoundHandle LoadSound(const char* path, int playBuffers) {
     std::string resolved = ResolvePath(path);
-    std::vector<std::int16_t> pcm;
-    bool ok = path && (detail::IsOgg(resolved) ? detail::DecodeOgg(resolved, pcm) : detail::DecodeWav(resolved, pcm));
-    if (!ok) {
+    std::shared_ptr<detail::SoundSamples> samples;
+    if (path)
+        samples = detail::IsOgg(resolved) ? detail::StartOggDecoding(resolved) : detail::DecodeWavSamples(resolved);
+    if (!samples) {
         ++detail::State().loadFailures;
         std::fprintf(stderr, "kit: cannot load sound %s\n", path ? path : "(null)");
         return -1;
     }
     detail::SoundRecord record;
     record.used = true;
-    record.frames = static_cast<std::int64_t>(pcm.size() / 2);
-    record.pcm = std::move(pcm);
+    record.samples = std::move(samples);
     record.voices.resize(static_cast<size_t>(playBuffers > 0 ? playBuffers : 1));
     std::lock_guard lock(AudioMutex());
     auto& sounds = detail::Sounds();
@@ -161,8 +234,9 @@ int PlaySound(SoundHandle sound, int playMode, bool fromStart) {
     bool resume = !fromStart && record->lastVoice >= 0;
     if (resume) index = record->lastVoice;
     detail::Voice& voice = record->voices[static_cast<size_t>(index)];
-    if (!resume || voice.position >= record->frames) voice.position = 0;
-    voice.playing = record->frames > 0;
+    const detail::SoundSamples& samples = *record->samples;
+    if (!resume || (samples.complete && voice.position >= samples.frames)) voice.position = 0;
+    voice.playing = !samples.complete || samples.frames > 0;
     voice.loop = playMode == PlayLoop;
     record->lastVoice = index;
     if (!resume) record->nextVoice = (index + 1) % count;
@@ -198,6 +272,7 @@ int DeleteHandle(SoundHandle sound) {
     std::lock_guard lock(AudioMutex());
     detail::SoundRecord* record = detail::Find(sound);
     if (!record) return -1;
+    record->samples->abandoned = true;
     *record = detail::SoundRecord{};
     return 0;
 }

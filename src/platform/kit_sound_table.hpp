@@ -1,7 +1,9 @@
 // The sound handles shared by the loader and the mixer (internal).
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kit::detail {
@@ -12,10 +14,20 @@ struct Voice {
     std::int64_t position = 0;  // stereo frame
 };
 
+// The decoded samples of one sound. Effects are decoded whole when loaded;
+// music grows while a background decoder fills it, and a voice that catches
+// up with the decoder waits for it (headless mixing waits until the samples
+// are there, so the mixed output never depends on the decoder's speed).
+struct SoundSamples {
+    std::vector<std::int16_t> pcm;  // stereo 16-bit at the output rate, interleaved
+    std::int64_t frames = 0;        // decoded so far
+    bool complete = true;           // no more samples will come
+    bool abandoned = false;         // the handle went away: the decoder stops
+};
+
 struct SoundRecord {
     bool used = false;
-    std::vector<std::int16_t> pcm;  // stereo 16-bit at the output rate, interleaved
-    std::int64_t frames = 0;
+    std::shared_ptr<SoundSamples> samples;
     int volume = 255;
     std::int64_t loopFrame = 0;
     std::vector<Voice> voices;
@@ -23,7 +35,9 @@ struct SoundRecord {
     int lastVoice = -1;
 };
 
-// Handle n is slot n. Guarded by AudioMutex().
+// Handle n is slot n. Sounds, their samples and voices are guarded by AudioMutex().
 std::vector<SoundRecord>& Sounds();
+// Signalled (under AudioMutex) whenever a decoder adds samples or finishes.
+std::condition_variable& SamplesGrown();
 
 }  // namespace kit::detail

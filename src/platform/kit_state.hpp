@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,12 +48,16 @@ struct DrawState {
 struct KitState {
     HeadlessOptions headless;
     std::string dataDir;
+    std::string saveDir;  // empty: the XDG folder
     int loadFailures = 0;
 
     bool windowed = false;
     std::string title = "frostline";
     int screenW = kScreenW;
     int screenH = kScreenH;
+
+    WindowOptions windowOptions;
+    bool vsyncActive = false;
 
     bool initialised = false;
     SDL_Window* window = nullptr;
@@ -96,12 +101,21 @@ void EndText();
 void DrawDebugOverlay();
 void ForgetDebugFont();  // the overlay font goes with the fonts at shutdown
 
+// Background decoding (music, pictures). Every job handed over is run, also
+// when the kit shuts down; StopBackgroundWork returns once all have finished.
+void RunInBackground(std::function<void()> job);
+void StopBackgroundWork();
+
 // Sound.
 std::mutex& AudioMutex();
 void FreeAllSounds();
 void MixHeadlessUntilNow();
 void ClearMixedAudio();
 bool WriteMixedAudioWav(const std::string& path);
+
+// Presentation: vsync, scaling and full screen follow the window and its display.
+void FitPresentation();
+void ToggleFullScreen();
 
 // Input.
 int GameScanCode(SDL_Scancode code);  // the game's scan code of an SDL key, 0 if it has none

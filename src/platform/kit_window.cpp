@@ -1,10 +1,14 @@
 // Window and frame: start-up and shutdown in both modes, the frame
 // presentation, the clock and the modal boxes.
 #include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 
 #include "platform/kit_state.hpp"
+
+extern char** environ;
 
 namespace kit {
 namespace detail {
@@ -32,6 +36,50 @@ void SetScreenMode(int width, int height, int, int) {
     if (width > 0) State().screenW = width;
     if (height > 0) State().screenH = height;
 }
+void SetWindowOptions(const WindowOptions& options) { State().windowOptions = options; }
+bool IsVsyncActive() { return State().vsyncActive; }
+
+namespace detail {
+namespace {
+
+// A display whose refresh is this close to 60 Hz paces frames as the game
+// wants them; the pacer then never has to wait past a refresh.
+bool RefreshIsAbout60Hz(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return false;
+    return mode.refresh_rate >= 58 && mode.refresh_rate <= 62;
+}
+
+}  // namespace
+
+// Called at start and whenever the window changes size, display or mode.
+void FitPresentation() {
+    auto& s = State();
+    if (!s.window || !s.renderer) return;
+    const WindowOptions& options = s.windowOptions;
+    bool vsync = options.vsync == WindowOptions::VsyncOn ||
+                 (options.vsync == WindowOptions::VsyncAuto && RefreshIsAbout60Hz(s.window));
+    if (vsync != s.vsyncActive && SDL_RenderSetVSync(s.renderer, vsync ? 1 : 0) == 0) s.vsyncActive = vsync;
+    // Whole-number scaling only when the window holds the picture at least
+    // once; a smaller window shrinks it smoothly instead of to nothing.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
+    bool integer = options.integerScale && outW >= s.screenW && outH >= s.screenH;
+    SDL_RenderSetIntegerScale(s.renderer, integer ? SDL_TRUE : SDL_FALSE);
+    SDL_RenderSetLogicalSize(s.renderer, s.screenW, s.screenH);
+    SDL_SetTextureScaleMode(s.backTexture, integer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void ToggleFullScreen() {
+    auto& s = State();
+    if (!s.window) return;
+    bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    FitPresentation();
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -78,20 +126,22 @@ int InitWindowed() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) return -1;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (!s.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = s.windowOptions.width > 0 ? s.windowOptions.width : s.screenW;
+    int height = s.windowOptions.height > 0 ? s.windowOptions.height : s.screenH;
     s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                s.screenW, s.screenH, flags);
+                                width, height, flags);
     if (!s.window) return -1;
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (!s.renderer) return -1;
-    // The window keeps the 800 x 600 picture with its aspect, letterboxed.
-    SDL_RenderSetLogicalSize(s.renderer, s.screenW, s.screenH);
-    // The frame is drawn into this texture and scaled to the window at present,
-    // so reading the back buffer gives exactly the 800 x 600 frame.
+    s.vsyncActive = false;
+    // The frame is drawn into this texture and scaled to the window at present
+    // (letterboxed, aspect kept), so reading the back buffer gives exactly the
+    // 800 x 600 frame.
     s.backTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       s.screenW, s.screenH);
     if (!s.backTexture) return -1;
-    SDL_SetTextureScaleMode(s.backTexture, SDL_ScaleModeLinear);
+    detail::FitPresentation();
     SDL_SetRenderTarget(s.renderer, s.backTexture);
     detail::OpenControllers();
     OpenAudioDevice();
@@ -133,6 +183,7 @@ void EndPlatform() {
     detail::FreeAllFiles();
     detail::EndText();
     detail::FreeAllImages();
+    detail::StopBackgroundWork();  // the decoders of what was just freed return at once
     detail::CloseControllers();
     if (s.backTexture) SDL_DestroyTexture(s.backTexture);
     s.backTexture = nullptr;
@@ -170,6 +221,12 @@ int PumpMessages() {
     int quit = 0;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quit = 1;
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && (event.key.keysym.mod & KMOD_ALT) &&
+            (event.key.keysym.scancode == SDL_SCANCODE_RETURN || event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+            detail::ToggleFullScreen();
+        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+            detail::FitPresentation();
         detail::HandleControllerEvent(event);
     }
     return quit;
@@ -219,6 +276,23 @@ void SleepMs(int ms) {
 
 namespace {
 
+// The desktop's own question box, which carries the question icon SDL's boxes
+// lack: 1 yes, 0 no, -1 when no such box could be shown.
+int AskWithDesktopBox(const char* text, const char* caption) {
+    const char* zenity[] = {"zenity", "--question", "--no-wrap", "--title", caption, "--text", text, nullptr};
+    const char* kdialog[] = {"kdialog", "--title", caption, "--yesno", text, nullptr};
+    for (const char** argv : {zenity, kdialog}) {
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) continue;
+        int status = 0;
+        if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status)) continue;
+        // 0 yes, 1 no or closed; anything else means the box could not open.
+        if (WEXITSTATUS(status) == 0) return 1;
+        if (WEXITSTATUS(status) == 1) return 0;
+    }
+    return -1;
+}
+
 int ShowBox(const char* text, const char* caption, bool yesNo) {
     SDL_MessageBoxButtonData yesNoButtons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
@@ -246,7 +320,11 @@ bool AskYesNo(const char* utf8Text, const char* utf8Caption) {
         std::fprintf(stderr, "[%s] %s -> No\n", utf8Caption ? utf8Caption : "", utf8Text ? utf8Text : "");
         return false;
     }
-    return ShowBox(utf8Text, utf8Caption, true) == 1;
+    const char* text = utf8Text ? utf8Text : "";
+    const char* caption = utf8Caption ? utf8Caption : "";
+    int answer = AskWithDesktopBox(text, caption);
+    if (answer < 0) answer = ShowBox(text, caption, true);
+    return answer == 1;
 }
 
 void ShowMessageOk(const char* utf8Text, const char* utf8Caption) {

@@ -101,6 +101,115 @@ TEST_F(WindowKit, PadsArePluggedInMappedAndUnplugged) {
     EXPECT_EQ(kit::ReadPad(1), 0);
 }
 
+// A joystick SDL has no mapping for: raw axes 0 and 1, hat 0, buttons 1..12.
+TEST_F(WindowKit, AJoystickWithoutMappingReadsItsRawAxesHatAndButtons) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_FLIGHT_STICK;
+    desc.naxes = 2;
+    desc.nhats = 1;
+    desc.nbuttons = 14;
+    desc.name = "raw stick";
+    int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    if (SDL_IsGameController(device)) GTEST_SKIP() << "SDL found a mapping for the raw stick";
+    kit::PumpMessages();
+    ASSERT_EQ(kit::GetPadCount(), 1);
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(joystick, nullptr);
+
+    struct Case {
+        const char* what;
+        int button;  // raw button, or -1
+        int axis;    // raw axis, or -1
+        int value;   // axis value or hat position
+        bool hat;
+        int mask;
+    };
+    const Case cases[] = {
+        {"nothing", -1, -1, 0, false, 0},
+        {"hat down", -1, -1, SDL_HAT_DOWN, true, 1 << 0},
+        {"hat up-left", -1, -1, SDL_HAT_LEFTUP, true, (1 << 1) | (1 << 3)},
+        {"axis 0 right", -1, 0, 30000, false, 1 << 2},
+        {"axis 1 up", -1, 1, -30000, false, 1 << 3},
+        {"axis inside the dead zone", -1, 0, -9000, false, 0},
+        {"button 1", 0, -1, 0, false, 1 << 4},
+        {"button 12", 11, -1, 0, false, 1 << 15},
+        {"button 13 is beyond the mask", 12, -1, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.button >= 0) SDL_JoystickSetVirtualButton(joystick, c.button, 1);
+        if (c.axis >= 0) SDL_JoystickSetVirtualAxis(joystick, c.axis, static_cast<Sint16>(c.value));
+        if (c.hat) SDL_JoystickSetVirtualHat(joystick, 0, static_cast<Uint8>(c.value));
+        kit::PumpMessages();
+        EXPECT_EQ(kit::ReadPad(1), c.mask) << c.what;
+        if (c.button >= 0) SDL_JoystickSetVirtualButton(joystick, c.button, 0);
+        if (c.axis >= 0) SDL_JoystickSetVirtualAxis(joystick, c.axis, 0);
+        if (c.hat) SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_CENTERED);
+    }
+    SDL_JoystickDetachVirtual(device);
+    kit::PumpMessages();
+    EXPECT_EQ(kit::GetPadCount(), 0);
+}
+
+// A pad plugged in before the start is opened at start and announced again by
+// SDL as added: it stays one pad, and unplugging it leaves none open.
+TEST(KitPads, APadPresentAtStartIsOpenedOnceAndClosedWhenRemoved) {
+    __lsan_disable();
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "early pad";
+    int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+    kit::SetHeadless(kit::HeadlessOptions{});
+    kit::SetWindowedMode(1);
+    if (kit::InitPlatform() != 0) {
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        __lsan_enable();
+        GTEST_SKIP() << "no video driver";
+    }
+    for (int i = 0; i < 3; ++i) kit::PumpMessages();
+    EXPECT_EQ(kit::GetPadCount(), 1);
+    SDL_JoystickDetachVirtual(device);
+    kit::PumpMessages();
+    EXPECT_EQ(kit::GetPadCount(), 0);
+    EXPECT_EQ(SDL_JoystickFromInstanceID(id), nullptr) << "the removed pad is still open";
+    kit::EndPlatform();
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    __lsan_enable();
+}
+
+// The picture keeps its aspect in any window; whole-number scaling only once
+// the window holds the picture at least once.
+TEST_F(WindowKit, TheWindowScalesThePictureWithItsAspectKept) {
+    SDL_Window* window = kit::detail::State().window;
+    SDL_Renderer* renderer = kit::detail::State().renderer;
+    struct Case {
+        int w, h;
+        bool integer;
+    };
+    const Case cases[] = {{1920, 1080, true}, {1000, 700, true}, {640, 480, false}, {1700, 1200, true}};
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(window, c.w, c.h);
+        kit::PumpMessages();
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer, &outW, &outH);
+        if (outW != c.w || outH != c.h) GTEST_SKIP() << "the video driver keeps its own window size";
+        EXPECT_EQ(SDL_RenderGetIntegerScale(renderer) == SDL_TRUE, c.integer) << c.w << "x" << c.h;
+        int logicalW = 0, logicalH = 0;
+        SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+        EXPECT_EQ(logicalW, 800);
+        EXPECT_EQ(logicalH, 600);
+    }
+}
+
 TEST(KitKeyboard, TheGameKeysHaveTheirScanCodes) {
     struct Case {
         SDL_Scancode sdl;
