@@ -38,7 +38,7 @@ add_custom_command(
 
 # Text data written by the subsystems' authors, copied as they are.
 set(TEXT_DATA_OUTPUTS)
-foreach(pair blockmat:map enemy:str adv:csv)
+foreach(pair blockmat:map enemy:str)
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 folder)
   list(GET pair 1 extension)

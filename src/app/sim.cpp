@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/sim_options.hpp"
+#include "app/sim_random_input.hpp"
 #include "app/sim_report.hpp"
 #include "audio/music.hpp"
 #include "game/frame_loop.hpp"
@@ -29,6 +32,7 @@ struct SimRun {
     long long frames = 0;
     bool untilSceneReached = false;
     bool finished = false;
+    long long residentKbAfterMinute = -1;  // soak runs: memory after the first 3600 frames
 };
 SimRun Run;
 
@@ -63,6 +67,36 @@ void WarpToStage(int stage, int area) {
     UpdateMusic();
 }
 
+// Starts conversation file S_P as the story reaches it: its loading scene, with
+// the music machine ready to swap to the conversation (or ending) piece.
+void WarpToTalk(int stage, int part) {
+    constexpr int kLoadScene[] = {SceneLoadTalk1, SceneLoadTalk2, SceneLoadTalk3, SceneLoadTalk4};
+    StageIndex = stage;
+    StageSelectPlay = 0;
+    MusicState = part == 4 ? MusicAwaitEnding : MusicFree;
+    SceneId = kLoadScene[part - 1];
+    UpdateMusic();
+}
+
+// The next area of a soak's round: a stage's main area, its boss area, then the next stage.
+void NextSoakArea(int& stage, int& area) {
+    if (area == 0) {
+        area = 1;
+    } else {
+        area = 0;
+        stage = stage % 6 + 1;
+    }
+}
+
+long long ResidentKb() {
+    long long pages = 0, resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) return -1;
+    const int read = std::fscanf(statm, "%lld %lld", &pages, &resident);
+    std::fclose(statm);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
 void SaveShots(long long frame) {
     for (const ShotRequest& shot : Run.options.shots) {
         if (shot.frame == frame && kit::SaveScreenPng(shot.path.c_str()) != 0) {
@@ -77,7 +111,14 @@ int ExitStatus() {
 
 void PrintReport() {
     if (Run.options.report) {
-        std::printf("%s\n", BuildReport(Run.frames, Run.timer).c_str());
+        std::string report = BuildReport(Run.frames, Run.timer);
+        if (Run.options.randomInput) {
+            report.insert(report.size() - 1,
+                          ",\"memory\":{\"resident_kb_after_minute\":" +
+                              std::to_string(Run.residentKbAfterMinute) +
+                              ",\"resident_kb\":" + std::to_string(ResidentKb()) + "}");
+        }
+        std::printf("%s\n", report.c_str());
     }
     std::fflush(stdout);
 }
@@ -91,12 +132,28 @@ void FinishAtExit() {
     if (ExitStatus() != 0) std::_Exit(ExitStatus());
 }
 
+// A soak (--warp-every) goes round every stage area: it warps on when its time in an
+// area is up and whenever the game falls back to the opening or is about to quit.
+bool SoakWarpDue(long long frame, long long lastWarp) {
+    return Run.options.warpEvery > 0 &&
+           (frame - lastWarp >= Run.options.warpEvery || SceneId == SceneOpening || SceneId == SceneExit);
+}
+
 void RunFrames() {
-    bool warpPending = Run.options.stage != 0;
-    for (long long frame = 0; Run.options.frames < 0 || frame < Run.options.frames; ++frame) {
+    const SimOptions& options = Run.options;
+    int warpStage = options.stage != 0 ? options.stage : 1;
+    int warpArea = options.area;
+    bool warpPending = options.stage != 0 || options.talkStage >= 0 || options.warpEvery > 0;
+    long long lastWarp = 0;
+    RandomInput masher(options.randomSeed);
+    for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         std::uint8_t keys[256];
         int padMask = 0;
-        ScriptedInputAt(Run.script, static_cast<int>(std::min<long long>(frame, 2147483647)), keys, padMask);
+        if (options.randomInput) {
+            masher.NextFrame(keys);
+        } else {
+            ScriptedInputAt(Run.script, static_cast<int>(std::min<long long>(frame, 2147483647)), keys, padMask);
+        }
         kit::SetScriptedInput(keys, padMask);
         Run.frames = frame + 1;
         if (!RunOneFrame()) {
@@ -105,9 +162,19 @@ void RunFrames() {
         }
         Run.recorder.RecordFrame(keys, padMask);
         SaveShots(frame);
+        if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
         if (warpPending && SceneId == SceneOpening) {
-            WarpToStage(Run.options.stage, Run.options.area);
+            if (options.talkStage >= 0) {
+                WarpToTalk(options.talkStage, options.talkPart);
+            } else {
+                WarpToStage(warpStage, warpArea);
+            }
             warpPending = false;
+            lastWarp = frame;
+        } else if (!warpPending && SoakWarpDue(frame, lastWarp)) {
+            NextSoakArea(warpStage, warpArea);
+            WarpToStage(warpStage, warpArea);
+            lastWarp = frame;
         }
         if (SceneId == Run.options.untilScene) {
             Run.untilSceneReached = true;
@@ -133,6 +200,7 @@ int main(int argc, char** argv) {
     }
     kit::SetHeadless({true, Run.options.audioOutPath});
     if (!Run.options.dataDir.empty()) kit::SetDataDirectory(Run.options.dataDir);
+    kit::SetSaveDirectory(Run.options.saveDir);
     kit::SeedRandom(Run.options.seed);
     ActiveFrameProbe = &Run.timer;
     std::atexit(FinishAtExit);

@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 const char* const kSimUsage =
-    "usage: frostline-sim [--data DIR] [--seed N] [--frames N] [--script FILE]\n"
-    "                     [--until-scene S] [--stage N [--area A]] [--shot FRAME:FILE.png]...\n"
-    "                     [--audio-out FILE.wav] [--record FILE] [--report]\n";
+    "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
+    "                     [--until-scene S] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
+    "                     [--audio-out FILE.wav] [--record FILE] [--report]\n"
+    "                     [--random-input SEED] [--warp-every FRAMES]\n";
 
 namespace {
 bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
@@ -30,6 +31,19 @@ bool ParseShot(const std::string& text, ShotRequest& shot) {
     shot.path = text.substr(colon + 1);
     return true;
 }
+// "S_P": the stage index 0..6 and the part 1..4 of a conversation file.
+bool ParseTalk(const std::string& text, SimOptions& options) {
+    long long stage = 0;
+    long long part = 0;
+    const size_t underscore = text.find('_');
+    if (underscore == std::string::npos || !ParseInteger(text.substr(0, underscore), 0, 6, stage) ||
+        !ParseInteger(text.substr(underscore + 1), 1, 4, part)) {
+        return false;
+    }
+    options.talkStage = static_cast<int>(stage);
+    options.talkPart = static_cast<int>(part);
+    return true;
+}
 }  // namespace
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
@@ -49,6 +63,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
         bool ok = true;
         if (flag == "--data") {
             options.dataDir = value;
+        } else if (flag == "--save-dir") {
+            options.saveDir = value;
         } else if (flag == "--seed") {
             ok = ParseInteger(value, 0, 4294967295LL, number);
             options.seed = static_cast<std::uint32_t>(number);
@@ -68,10 +84,19 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             ok = ParseInteger(value, 0, 1, number);
             options.area = static_cast<int>(number);
             areaGiven = true;
+        } else if (flag == "--talk") {
+            ok = ParseTalk(value, options);
         } else if (flag == "--shot") {
             ShotRequest shot;
             ok = ParseShot(value, shot);
             options.shots.push_back(shot);
+        } else if (flag == "--random-input") {
+            ok = ParseInteger(value, 0, 4294967295LL, number);
+            options.randomInput = true;
+            options.randomSeed = static_cast<std::uint32_t>(number);
+        } else if (flag == "--warp-every") {
+            ok = ParseInteger(value, 1, 1LL << 40, number);
+            options.warpEvery = number;
         } else if (flag == "--audio-out") {
             options.audioOutPath = value;
         } else if (flag == "--record") {
@@ -84,6 +109,14 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             error = "bad value '" + value + "' for " + flag;
             return false;
         }
+    }
+    if (options.talkStage >= 0 && options.stage != 0) {
+        error = "--talk and --stage do not go together";
+        return false;
+    }
+    if (options.randomInput && !options.scriptPath.empty()) {
+        error = "--random-input and --script do not go together";
+        return false;
     }
     if (areaGiven && options.stage == 0) {
         error = "--area needs --stage";

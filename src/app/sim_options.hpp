@@ -12,6 +12,7 @@ struct ShotRequest {
 
 struct SimOptions {
     std::string dataDir;          // empty: "dat" beside the program
+    std::string saveDir;          // empty: $XDG_DATA_HOME/frostline for lists the data tree refuses
     std::uint32_t seed = 1;
     bool seedGiven = false;       // --seed wins over a replay script's seed
     long long frames = -1;        // -1: until the game ends by itself
@@ -19,10 +20,15 @@ struct SimOptions {
     int untilScene = -1;          // -1: none
     int stage = 0;                // 1..6 to warp to a stage, 0 for a normal start
     int area = 0;                 // 0 main area, 1 boss area
+    int talkStage = -1;           // 0..6 with talkPart 1..4 to warp to conversation file S_P; -1 none
+    int talkPart = 0;
     std::vector<ShotRequest> shots;
     std::string audioOutPath;
     std::string recordPath;       // the input of the run, written as a replay script
     bool report = false;
+    bool randomInput = false;     // keys from a seeded button masher instead of a script
+    std::uint32_t randomSeed = 0;
+    long long warpEvery = 0;      // >0: warp to the next stage area every so many frames
 };
 
 extern const char* const kSimUsage;

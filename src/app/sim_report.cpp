@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "audio/music.hpp"
+#include "audio/volume.hpp"
+#include "bosses/boss.hpp"
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
 #include "game/game_hash.hpp"
@@ -75,8 +77,6 @@ Json Spread(std::vector<double> samples) {
                 {"max", Num(samples.back(), 6)}});
 }
 
-// Fields of subsystems that have not landed yet stay null: each becomes a
-// one-line change (replace Null() with the field) when its record exists.
 Json PlayerJson() {
     return Obj({{"x", Num(Player.x)},
                 {"y", Num(Player.y)},
@@ -85,11 +85,14 @@ Json PlayerJson() {
                 {"lives", Int(Player.lives)}});
 }
 
-Json BossJson() { return Obj({{"state", Null()}, {"hit_points", Null()}}); }
+Json BossJson() { return Obj({{"state", Int(Boss.state)}, {"hit_points", Int(Boss.hitPoints)}}); }
 
 Json MusicJson() {
     const char* piece = CurrentMusicPiece();
-    return Obj({{"state", Int(MusicState)}, {"piece", piece != nullptr ? Str(piece) : Null()}});
+    return Obj({{"state", Int(MusicState)},
+                {"piece", piece != nullptr ? Str(piece) : Null()},
+                {"level", Int(MusicVolume)},
+                {"effect_level", Int(SoundVolume)}});
 }
 
 Json StatsJson() {

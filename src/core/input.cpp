@@ -65,14 +65,18 @@ int32_t CheckStatePad(uint32_t index) {
     if (index < PadHold.size()) {
         return PadHold[index];
     }
-    // Debug-log texts are kept as UTF-8 bytes; the kit's log shows and prints them as given.
-    kit::DebugPrint("CheckStatePadに渡した値が不正です\n");
+    // "CheckStatePadに渡した値が不正です" in Shift-JIS, the kit's text encoding.
+    kit::DebugPrint("CheckStatePad\x82\xc9\x93\x6e\x82\xb5\x82\xbd\x92\x6c\x82\xaa\x95\x73\x90\xb3\x82\xc5\x82\xb7\n");
     return -1;
 }
 
 int32_t ActionHold(PadAction action) {
     return CheckStatePad(static_cast<uint32_t>(PadButtonConfig[action]));
 }
+
+bool ActionHeld(PadAction action) { return ActionHold(action) > 0; }
+
+bool ActionPressed(PadAction action) { return ActionHold(action) == 1; }
 
 void SetDefaultPadButtons() {
     PadButtonConfig = {0, 1, 2, 3, 4, 6, 5, 10, 7};

@@ -23,6 +23,10 @@ void UpdatePadHold();
 int32_t CheckStatePad(uint32_t index);
 // CheckStatePad(PadButtonConfig[action]).
 int32_t ActionHold(PadAction action);
+// The action is held (hold count above 0) / pressed in this frame (exactly 1).
+// An action set to a pad bit outside 0..15 is neither (CheckStatePad's -1).
+bool ActionHeld(PadAction action);
+bool ActionPressed(PadAction action);
 // The pad bit of each action before the configuration file is read:
 // down 0, left 1, right 2, up 3, attack 4 (button 1), jump 6 (button 3),
 // anchor 5 (button 2), start 10 (button 7), bomb 7 (button 4).

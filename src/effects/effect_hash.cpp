@@ -1,5 +1,4 @@
 #include "core/state_hash.hpp"
-#include "effects/boss_link.hpp"
 #include "effects/effects.hpp"
 #include "effects/emitters.hpp"
 #include "effects/screen_shake.hpp"
@@ -15,11 +14,4 @@ void HashEffectsState(StateHasher& hasher) {
     }
     hasher.Add(DeathBursts);  // no padding: two int32 then doubles
     hasher.Add(ScreenShake);
-    hasher.Add(EffectBossLink.x);
-    hasher.Add(EffectBossLink.y);
-    hasher.Add(EffectBossLink.vx);
-    hasher.Add(EffectBossLink.vy);
-    hasher.Add(EffectBossLink.mirrored);
-    hasher.Add(EffectBossLink.damageFace);
-    hasher.Add(EffectBossLink.bannerImage);
 }

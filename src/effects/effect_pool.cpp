@@ -1,4 +1,3 @@
-#include "effects/boss_link.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/emitters.hpp"
 #include "effects/screen_shake.hpp"
@@ -53,5 +52,4 @@ void ResetEffectsState() {
     EffectEmitters.fill(EffectEmitter{});
     DeathBursts.fill(DeathBurst{});
     ScreenShake = ScreenShakeState{};
-    EffectBossLink = EffectBossLinkRecord{};
 }

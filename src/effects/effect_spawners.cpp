@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "audio/sound_request.hpp"
-#include "effects/boss_link.hpp"
+#include "bosses/boss.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
 #include "player/player.hpp"
@@ -191,7 +191,7 @@ void SpawnRing(int imageIndex, double x, double y) {
 void SpawnDashTrail(double x, double y) {
     Effect* e = TakeGlowing(EffectDashTrail, EffectSheetBullet6[3], 0.1, x, y);
     if (!e) return;
-    e->heading = e->rotation = std::atan2(EffectBossLink.vy, EffectBossLink.vx);
+    e->heading = e->rotation = std::atan2(Boss.vy, Boss.vx);
 }
 
 void SpawnPortalOpen(double x, double y) {
@@ -206,13 +206,13 @@ void SpawnWarning() {
     Effect* e = TakePlain(EffectWarning, PlayerImages.screenFrames[2], 400, 300);
     if (!e) return;
     e->space = kEffectScreenSpace;
-    EffectBossLink.damageFace = 1;
+    Boss.damageFace = 1;
 }
 
 void SpawnSlash() {
-    Effect* e = TakeGlowing(EffectSlash, EffectSheetCut[3], 1, EffectBossLink.x, EffectBossLink.y);
+    Effect* e = TakeGlowing(EffectSlash, EffectSheetCut[3], 1, Boss.x, Boss.y);
     if (!e) return;
-    e->mirror = EffectBossLink.mirrored;
+    e->mirror = Boss.mirrored;
 }
 
 void SpawnRingWave(double vx, double x, double y) {
@@ -223,6 +223,6 @@ void SpawnRingWave(double vx, double x, double y) {
 }
 
 void SpawnBossBanner(double x, double y) {
-    if (!TakePlain(EffectBossBanner, EffectBossLink.bannerImage, x, y)) return;
-    EffectBossLink.damageFace = 1;
+    if (!TakePlain(EffectBossBanner, BossImages.titleCard, x, y)) return;
+    Boss.damageFace = 1;
 }

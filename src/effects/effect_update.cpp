@@ -4,7 +4,7 @@
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
-#include "effects/boss_link.hpp"
+#include "bosses/boss.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
 #include "player/player.hpp"
@@ -219,12 +219,12 @@ bool ApplyKindRule(Effect& e, SprayCarry& carry) {
             if (age >= 20) e.active = 0;
             break;
         case EffectPillar:
-            e.x = EffectBossLink.x;
+            e.x = Boss.x;
             e.alpha = 200 + kit::RandomInt(50);
             if (age > 240) e.active = 0;
             break;
         case EffectPillarSpark:
-            e.vx = EffectBossLink.vx;
+            e.vx = Boss.vx;
             if (age >= 30 && age <= 59) e.alpha = AlphaPlus(e.alpha, -8.5);
             if (age >= 60) e.active = 0;
             break;
@@ -241,7 +241,7 @@ bool ApplyKindRule(Effect& e, SprayCarry& carry) {
             Blink(e, age % 20 < 10);
             if (age >= 60) {
                 e.active = 0;
-                EffectBossLink.damageFace = 0;
+                Boss.damageFace = 0;
             }
             break;
         case EffectSlash:
@@ -257,7 +257,7 @@ bool ApplyKindRule(Effect& e, SprayCarry& carry) {
             Blink(e, age % 30 < 15);
             if (age >= 300) {
                 e.active = 0;
-                EffectBossLink.damageFace = 0;
+                Boss.damageFace = 0;
             }
             break;
     }

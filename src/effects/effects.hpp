@@ -131,6 +131,6 @@ void DrawEffectsFront();            // 13, 12, 10
 // Clears the pool, emitters, death bursts and the screen shake (tests, new game).
 void ResetEffectsState();
 
-// Adds the pool, emitters, death bursts, shake and boss link to a state hash.
+// Adds the pool, emitters, death bursts and shake to a state hash.
 class StateHasher;
 void HashEffectsState(StateHasher& hasher);

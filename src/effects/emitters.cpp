@@ -4,7 +4,7 @@
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
-#include "effects/boss_link.hpp"
+#include "bosses/boss.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/emitters.hpp"
@@ -117,8 +117,8 @@ void EmitLightningPillar(EffectEmitter& em) {
             e->alpha = 200;
             e->scale = 0.2 + 0.2 * RandomFraction();
             e->heading = e->rotation = RandomAngle();
-            e->x = EffectBossLink.x - 16 + 32 * RandomFraction();
-            e->y = EffectBossLink.y + 300 * RandomFraction();
+            e->x = Boss.x - 16 + 32 * RandomFraction();
+            e->y = Boss.y + 300 * RandomFraction();
             e->vy = 0.8 + 0.4 * RandomFraction();
         }
     }

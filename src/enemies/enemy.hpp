@@ -76,6 +76,8 @@ struct EnemyPlacement {
 
 // How much a kicked ice block wears down an armoured enemy.
 constexpr int32_t kArmourHitDamage = 20;
+// How much an ice-breaking boss bullet hurts a small-ice enemy.
+constexpr int32_t kIceBreakingBulletDamage = 20;
 
 // Whether the enemy's hit box overlaps the box (left, top, right, bottom).
 inline bool OverlapsEnemy(const Enemy& e, double left, double top, double right, double bottom) {
@@ -84,7 +86,8 @@ inline bool OverlapsEnemy(const Enemy& e, double left, double top, double right,
 
 // Lowest Free slot, or -1 when all 128 are in use.
 int32_t FindFreeEnemySlot();
-// Fills a Free slot as a fresh Active enemy (spawner and bosses).
+// Fills a Free slot as a fresh Active enemy (spawner and bosses); a slot
+// out of range (-1 from a full table) adds nothing.
 void SpawnEnemyFromPlacement(int32_t slot, const EnemyPlacement& placement);
 
 // The per-frame enemy passes, in this order: CheckEnemyHits, UpdateEnemies,

@@ -124,9 +124,17 @@ void LoadEnemyPlacements() {
     LoadEnemyPlacementsFile(path);
 }
 
+bool PlacementComplete(const EnemyPlacement& placement) {
+    return std::isfinite(placement.x) && std::isfinite(placement.y) && std::isfinite(placement.width) &&
+           std::isfinite(placement.height);
+}
+
 void SpawnEnemies() {
     for (const EnemyPlacement& placement : EnemyPlacements) {
         if (placement.slot < 0 || placement.slot >= kEnemySlots) continue;
+        // A row cut short at the end of the file leaves fields that are not
+        // numbers: the entry is as good as empty.
+        if (!PlacementComplete(placement)) continue;
         if (Enemies[placement.slot].state != EnemyState::Free) continue;
         const double dx = Player.x - placement.x;
         const double dy = Player.y - placement.y;

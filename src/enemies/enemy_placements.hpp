@@ -21,6 +21,8 @@ void ClearEnemyPlacements();
 void LoadEnemyPlacements();
 // Same, from an explicit path (tests and tools).
 void LoadEnemyPlacementsFile(const char* path);
-// Once per frame in a main area: spawns the placements 500..1200 px from the
-// heroine whose slot is free.
+// Whether an entry's position and size are all numbers (a row cut short is not).
+bool PlacementComplete(const EnemyPlacement& placement);
+// Once per frame in a main area: spawns the complete placements 500..1200 px
+// from the heroine whose slot is free.
 void SpawnEnemies();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_request.hpp"
+#include "bosses/boss_bullets.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_steps.hpp"
@@ -77,7 +78,9 @@ void CheckEnemyHits() {
                 break;
             case ReactionKind::SmallIce:
                 if (FirstSprayParticleOn(e) >= 0) FreezeEnemy(slot, true);
-                // Ice-breaking boss bullets hit small-ice enemies here, frozen or not.
+                // Frozen or not, each ice-breaking boss bullet on it hits once.
+                ForEachIceBreakingBulletOn(e.boxLeft, e.boxTop, e.boxRight, e.boxBottom,
+                                           [&e](const BossBullet&) { StunEnemy(e, kIceBreakingBulletDamage); });
                 break;
             case ReactionKind::Armoured:
                 DeflectSpray(e);

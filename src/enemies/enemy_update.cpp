@@ -103,6 +103,8 @@ int32_t FindFreeEnemySlot() {
 }
 
 void SpawnEnemyFromPlacement(int32_t slot, const EnemyPlacement& placement) {
+    // FindFreeEnemySlot gives -1 for a full table: nothing is added then.
+    if (slot < 0 || slot >= kEnemySlots) return;
     Enemy& e = Enemies[slot];
     ClearEnemy(e);
     e.state = EnemyState::Active;

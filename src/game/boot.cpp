@@ -1,12 +1,13 @@
 #include "audio/sound_effects.hpp"
 #include "core/fonts.hpp"
 #include "core/game_state.hpp"
-#include "core/input.hpp"
 #include "game/scene_dispatch.hpp"
 #include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
+#include "story/talk.hpp"
+#include "frontend/frontend_state.hpp"
 #include "terrain/terrain_images.hpp"
 
 // Everything the game keeps for the whole run is loaded here, in the first
@@ -18,7 +19,7 @@ void BootGame() {
     //    stage-1 LoadBossImages).
     StageAssetLoaders[0]();
     // 3. The conversation portraits and backgrounds.
-    //    PENDING(story)
+    LoadTalkImages();
     // 4. The front-end pictures: opening, endings, game over, clear time.
     LoadFrontPictures();
     // 5. "dat/img/stage1/ice.dat" and "dat/img/eff/ib.dat" into IceImages 0 and 1,
@@ -29,16 +30,15 @@ void BootGame() {
     LoadEnemyImages();
     LoadEffectImages();
     // 7. The options images, then the title images.
-    //    PENDING(options) PENDING(title)
+    LoadOptionAndTitleImages();
     // 8. The default pad buttons, then the configuration file read over them.
-    SetDefaultPadButtons();
-    //    PENDING(options): read "dat/config/config.cfg".
+    LoadSettings();
     // 9. The sound effects.
     LoadSoundEffects();
     // 10. The ranking images and the rank list.
-    //    PENDING(ranking)
+    LoadRanking();
     // 11. The stage-select images and the unlock list.
-    //    PENDING(stage select)
+    LoadStageSelect();
     // 12.
     SceneId = SceneResetGame;
 }

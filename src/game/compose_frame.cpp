@@ -1,6 +1,8 @@
 #include "game/compose_frame.hpp"
 
 #include "game/frame_probe.hpp"
+#include "bosses/boss.hpp"
+#include "bosses/boss_bullets.hpp"
 #include "core/game_state.hpp"
 #include "game/stage_flow.hpp"
 #include "effects/effects.hpp"
@@ -46,7 +48,9 @@ void ComposeFrame() {
     DrawBlocks();
     DrawCarts();
     DrawBalloons();
-    // DrawBoss, DrawBossBullets, DrawBossCompanions: with the bosses.
+    DrawBoss();
+    DrawBossBullets();
+    DrawBossCompanions();
     DrawEffectsBehindPlayer();
     DrawPlayer();
     DrawEffectsOverPlayer();
@@ -59,7 +63,7 @@ void ComposeFrame() {
     DrawScreenFrame();
     DrawEffectsOverHudFrame();
     if (AreaIndex == 1) {
-        // DrawBossHud: with the bosses.
+        DrawBossHud();
     } else {
         DrawPlayerHud();
     }

@@ -1,6 +1,7 @@
 #include "game/game_hash.hpp"
 
 #include "audio/audio_state.hpp"
+#include "bosses/boss.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -8,10 +9,10 @@
 #include "core/state_hash.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
-#include "frontend/stage_select_state.hpp"
-#include "frontend/unlock_list.hpp"
+#include "frontend/frontend_state.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -36,14 +37,15 @@ std::uint64_t HashGameState() {
     hasher.Add(PadButtonConfig);
     hasher.Add(Pacer);
     hasher.Add(Stats);
-    hasher.Add(StageSelectPlay);
     hasher.Add(Player);  // cleared with memset, so its padding bytes stay zero
-    hasher.Add(StageUnlocked);
+    HashFrontendState(hasher);
     HashEnemiesState(hasher);
     HashIceState(hasher);
     HashEffectsState(hasher);
     HashSprayState(hasher);
     HashTerrainState(hasher);
     HashAudioState(hasher);
+    HashStoryState(hasher);
+    HashBossState(hasher);
     return hasher.Value();
 }

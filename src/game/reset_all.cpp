@@ -1,6 +1,7 @@
 #include "game/reset_all.hpp"
 
 #include "audio/audio_state.hpp"
+#include "bosses/boss.hpp"
 #include "core/frame_pacer.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
@@ -8,11 +9,11 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_placements.hpp"
-#include "frontend/stage_select_state.hpp"
+#include "frontend/frontend_state.hpp"
 #include "game/stage_flow.hpp"
-#include "frontend/unlock_list.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
+#include "story/talk.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_state.hpp"
 
@@ -22,15 +23,16 @@ void ResetAllGameState() {
     ResetInputState();
     ResetFramePacer();
     ResetRunStats();
-    ResetStageSelectState();
+    ResetFrontendState();
     ResetAudioState();
     ResetPlayerState();
     ResetStageFlowState();
-    ResetUnlockListState();
     ClearEnemyPlacements();
     ResetEnemiesState();
     ResetIceState();
     ResetEffectsState();
     ResetSprayState();
     ResetTerrainState();
+    ResetStoryState();
+    ResetBossState();
 }

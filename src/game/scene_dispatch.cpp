@@ -9,6 +9,13 @@
 #include "core/game_state.hpp"
 #include "game/stage_flow.hpp"
 #include "effects/effects.hpp"
+#include "story/talk.hpp"
+#include "frontend/clear_time.hpp"
+#include "frontend/ending_pictures.hpp"
+#include "frontend/options_screen.hpp"
+#include "frontend/pause_menu.hpp"
+#include "frontend/stage_select.hpp"
+#include "frontend/title_menu.hpp"
 #include "platform/kit.hpp"
 
 // Handlers that belong to other subsystems are called at the places marked
@@ -24,39 +31,45 @@ void RunSceneHandler() {
         ResetNewGame();
         break;
     case SceneOpening:
-        // PENDING(title): the opening screen with its picture.
+        ShowOpening();
         break;
     case SceneTitle:
         UpdateEffects();
-        // PENDING(title): the title menu.
+        RunTitleMenu();
         break;
     case SceneOptions:
-        // PENDING(options): the options screen.
+        RunOptions();
         break;
     case SceneStageSelect:
-        // PENDING(stage select): the stage select.
+        RunStageSelect();
         break;
     case SceneLoadTalk1:
-        // PENDING(story): read the conversation of StageIndex, part 1.
+        LoadTalk(StageIndex, 1);
         SceneId = SceneTalk1;
         break;
     case SceneLoadTalk2:
-        // PENDING(story): read the conversation of StageIndex, part 2.
+        LoadTalk(StageIndex, 2);
         SceneId = SceneTalk2;
         break;
     case SceneLoadTalk3:
-        // PENDING(story): read the conversation of StageIndex, part 3.
+        LoadTalk(StageIndex, 3);
         SceneId = SceneTalk3;
         break;
     case SceneLoadTalk4:
-        // PENDING(story): read the conversation of StageIndex, part 4.
+        LoadTalk(StageIndex, 4);
         SceneId = SceneTalk4;
         break;
     case SceneTalk1:
+        PlayTalk(SceneStageStart);
+        break;
     case SceneTalk2:
+        PlayTalk(SceneBossStart);
+        break;
     case SceneTalk3:
+        PlayTalk(SceneNextStage);
+        break;
     case SceneTalk4:
-        // PENDING(story): the conversation player.
+        PlayTalk(SceneEnding);
         break;
     case SceneStageStart:
         StartStage();
@@ -72,7 +85,7 @@ void RunSceneHandler() {
     case SceneClearTime:
         UpdateEffectsAndEmitters();
         ComposeFrame();
-        // PENDING(ranking): the clear-time screen.
+        RunClearTime();
         ++SceneFrame;
         break;
     case SceneBossStart:
@@ -89,17 +102,17 @@ void RunSceneHandler() {
         AdvanceStage();
         break;
     case SceneEnding:
-        // PENDING(game over and ending): the ending picture.
+        ShowEnding();
         break;
     case SceneGameOver:
-        // PENDING(game over and ending): the game-over picture.
+        ShowGameOver();
         break;
     case SceneExit:
         RunExitScene();
         break;
     case ScenePausedStage:
     case ScenePausedBoss:
-        // PENDING(pause menu): draw the captured screen at (0, 0) without transparency.
+        DrawPauseCapture();
         break;
     default:
         // A scene without a handler runs only the tail.
@@ -110,7 +123,7 @@ void RunSceneHandler() {
 void RunFrameTail() {
     PlayRequestedSounds();
     UpdateMusic();
-    // PENDING(pause menu): the pause handling (start action in scenes 21, 25, 41, 42).
+    HandlePause();
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "game/stage_flow.hpp"
 
 #include "game/compose_frame.hpp"
+#include "bosses/boss.hpp"
+#include "bosses/boss_bullets.hpp"
 #include "core/fonts.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
@@ -59,6 +61,15 @@ void UpdateHeroine() {
     UpdateSpray();
 }
 
+// Carts and balloons give her steering back as they carry her, but the
+// intro keeps the controls held whatever she stands on.
+void UpdateRides() {
+    const bool intro = SceneFrame < kIntroPanEnd;
+    UpdateCarts();
+    UpdateBalloons(!intro);
+    if (intro) Player.ControlEnabled = 0;
+}
+
 void UpdateEnemyPasses() {
     CheckEnemyHits();
     UpdateEnemies();
@@ -82,8 +93,8 @@ bool BossEntranceRunning() {
 }
 
 void PlayBossEntranceFrame() {
-    // Camera = (boss x - 400, boss y - 400), and at SceneFrame 1 the boss
-    // banner at the boss's entrance effect position: with the bosses.
+    Camera = {Boss.x - 400, Boss.y - 400};
+    if (SceneFrame == 1) SpawnBossBanner(Boss.introEffectX, Boss.introEffectY);
     Player.ControlEnabled = 0;
     UpdateEffectsAndEmitters();
     ComposeFrame();
@@ -98,8 +109,7 @@ void StartStage() {
     ResetTerrainState();
     ClearIceBlocks();
     LoadMainAreaMap();
-    // The boss record, its shot groups and companions are cleared here once
-    // the bosses exist.
+    ClearBossTables();
     RunStageOperation(StageAssetLoaders);
     ClearEnemyTables();
     RunStageOperation(MainAreaStartValues);
@@ -114,6 +124,9 @@ void RestartArea() {
     ClearIceBlocks();
     LoadEnemyPlacements();
     PlacePlayer();
+    // Every attempt finds the area's carts and balloons at home: the ones of
+    // the last attempt go, so a ridden balloon never keeps its slot.
+    ClearCartsAndBalloons();
     LoadMainAreaMap();
     ResetDrawing();
 }
@@ -125,8 +138,8 @@ void StartBossArea() {
     ClearIceBlocks();
     RunStageOperation(BossAreaStartValues);
     if (LoadBlockMap() == -1) kit::ShowMessageOk("Please exit the game", "read error");
-    // With the bosses: clear the boss record, its shot groups and companions,
-    // then the stage's InitBoss.
+    ClearBossTables();
+    InitBoss();
     kit::SetDrawTint(255, 255, 255);
     SceneFrame = 1;
 }
@@ -168,8 +181,7 @@ void PlayStageFrame() {
     UpdateBlocks();
     UpdateIceBlocks();
     UpdateIceContacts();
-    UpdateCarts();
-    UpdateBalloons();
+    UpdateRides();
     UpdateEffectsAndEmitters();
     UpdateHeroine();
     SpawnEnemies();
@@ -190,7 +202,8 @@ void PlayBossFrame() {
     UpdateIceBlocks();
     UpdateIceContacts();
     UpdateEnemyPasses();
-    // BossFrame and RunBossShotGroups: with the bosses.
+    BossFrame();
+    RunBossShotGroups();
     Player.ControlEnabled = 1;
     UpdateEffectsAndEmitters();
     ComposeFrame();
@@ -202,7 +215,9 @@ void PlayAfterBossFrame() {
     UpdateIceBlocks();
     UpdateIceContacts();
     UpdateEnemyPasses();
-    // BossFrame and RunBossShotGroups (the beaten boss's last moments): with the bosses.
+    // The beaten boss's last moments.
+    BossFrame();
+    RunBossShotGroups();
     FollowCamera();
     UpdateEffectsAndEmitters();
     ComposeFrame();

@@ -22,6 +22,13 @@ struct MainAreaStart {
 };
 extern const std::array<MainAreaStart, 6> MainAreaStarts;
 
+// What the loader of stage 1..6 shows: whether it puts a picture into block
+// picture slot `image`, and whether it loads the balloon and cart pictures.
+// A cell or object whose picture the stage does not load is invisible there.
+bool StageLoadsBlockImage(int stage, int32_t image);
+bool StageLoadsBalloonImage(int stage);
+bool StageLoadsCartImage(int stage);
+
 using StageOperation = void (*)();
 // Per-stage tables indexed by StageIndex: pictures of the stage, the start
 // values of its main area, and those of its boss area.

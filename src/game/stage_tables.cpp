@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "audio/music.hpp"
+#include "bosses/boss.hpp"
 #include "game/stage_flow.hpp"
 #include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
@@ -57,53 +58,65 @@ void LoadFromFolder(kit::ImageHandle& slot, int stage, const char* file) {
     ReplaceImage(slot, path);
 }
 
+// Block picture slots: every stage fills the first seven with its blocks and
+// five from 21 with its decorations; stage 4 alone fills 13 to 18 with its
+// rails and 19 with its damaging block.
+constexpr const char* kBlockFiles[] = {"b1.dat",  "b2.dat",  "b3.dat",  "sb0.dat",
+                                       "sb1.dat", "goal.dat", "ib02.dat"};
+constexpr int kBlockFileCount = 7;
+constexpr const char* kDecorationFiles[] = {"y2.dat", "y3.dat", "y4.dat", "y1.dat", "y5.dat"};
+constexpr int kDecorationSlotFirst = 21, kDecorationFileCount = 5;
+constexpr int kRailSlotFirst = 13, kRailFileCount = 6;
+constexpr int kMineBlockSlot = 19;
+constexpr int kMineStage = 4;
+
 // What every stage loads from its own folder: its background, blocks and
-// decorations.
-void LoadCommonStageImages(int stage) {
+// the first `decorations` of its decorations.
+void LoadCommonStageImages(int stage, int decorations = kDecorationFileCount) {
     char file[32];
     std::snprintf(file, sizeof file, "stage%d.dat", stage);
     LoadFromFolder(StageBackgrounds[0], stage, file);
-    constexpr const char* kBlockFiles[] = {"b1.dat",  "b2.dat",  "b3.dat",  "sb0.dat",
-                                           "sb1.dat", "goal.dat", "ib02.dat"};
-    for (int i = 0; i < 7; ++i) LoadFromFolder(BlockImages[i], stage, kBlockFiles[i]);
-    constexpr const char* kDecorationFiles[] = {"y2.dat", "y3.dat", "y4.dat", "y1.dat",
-                                                "y5.dat"};
-    for (int i = 0; i < 5; ++i) LoadFromFolder(BlockImages[21 + i], stage, kDecorationFiles[i]);
+    for (int i = 0; i < kBlockFileCount; ++i) LoadFromFolder(BlockImages[i], stage, kBlockFiles[i]);
+    for (int i = 0; i < decorations; ++i) {
+        LoadFromFolder(BlockImages[kDecorationSlotFirst + i], stage, kDecorationFiles[i]);
+    }
 }
 
 void LoadStage1Assets() {
     LoadCommonStageImages(1);
-    // Stage-1 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
+// Stage 2 has no fifth decoration of its own: it shows stage 1's.
 void LoadStage2Assets() {
-    LoadCommonStageImages(2);
-    ReplaceImage(BlockImages[25], "dat/img/stage1/y5.dat");
-    // Stage-2 LoadBossImages: with the bosses.
+    LoadCommonStageImages(2, kDecorationFileCount - 1);
+    const int lastDecoration = kDecorationSlotFirst + kDecorationFileCount - 1;
+    ReplaceImage(BlockImages[lastDecoration], "dat/img/stage1/y5.dat");
+    LoadBossImages();
 }
 void LoadStage3Assets() {
     LoadCommonStageImages(3);
     ReplaceImage(BalloonImage, "dat/img/stage3/sb2.dat");
-    // Stage-3 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage4Assets() {
-    LoadCommonStageImages(4);
+    LoadCommonStageImages(kMineStage);
     char file[32];
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kRailFileCount; ++i) {
         std::snprintf(file, sizeof file, "rail%02d.dat", 4 + i);
-        LoadFromFolder(BlockImages[13 + i], 4, file);
+        LoadFromFolder(BlockImages[kRailSlotFirst + i], kMineStage, file);
     }
-    LoadFromFolder(BlockImages[19], 4, "b4.dat");
-    LoadFromFolder(CartImage, 4, "s1.dat");
-    // Stage-4 LoadBossImages: with the bosses.
+    LoadFromFolder(BlockImages[kMineBlockSlot], kMineStage, "b4.dat");
+    LoadFromFolder(CartImage, kMineStage, "s1.dat");
+    LoadBossImages();
 }
 void LoadStage5Assets() {
     LoadCommonStageImages(5);
-    // Stage-5 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 void LoadStage6Assets() {
     LoadCommonStageImages(6);
     ReplaceImage(BalloonImage, "dat/img/stage3/sb2.dat");
-    // Stage-6 LoadBossImages: with the bosses.
+    LoadBossImages();
 }
 
 void PutHeroineAt(double x, double y) {
@@ -142,10 +155,11 @@ void ApplyBossAreaCommon() {
 }
 
 // Variant A: she starts where the last loaded map put her start; the camera
-// looks at the boss (Camera = boss x - 600, boss y, taken from the boss
-// record before the boss is set up, once the bosses exist).
+// looks at the boss as the record holds it before the boss is set up (the
+// cleared record on a first attempt, the last fight's boss on a retry).
 void BossAreaStartA() {
     PutHeroineAt(PlayerStart.x, PlayerStart.y);
+    Camera = {Boss.x - 600, Boss.y};
     ApplyBossAreaCommon();
 }
 // Variant B: a fixed start and camera.
@@ -154,11 +168,11 @@ void BossAreaStartB() {
     Camera = {0, 200};
     ApplyBossAreaCommon();
 }
-// Variant C: a fixed start; the camera x follows the boss (boss x - 300,
-// once the bosses exist), its y is 200.
+// Variant C: a fixed start; the camera x is taken from the boss record as it
+// stands before the boss is set up, its y is 200.
 void BossAreaStartC() {
     PutHeroineAt(400, 600);
-    Camera.y = 200;
+    Camera = {Boss.x - 300, 200};
     ApplyBossAreaCommon();
 }
 
@@ -173,6 +187,17 @@ const std::array<StageOperation, 6> MainAreaStartValues{
 const std::array<StageOperation, 6> BossAreaStartValues{BossAreaStartA, BossAreaStartB,
                                                         BossAreaStartC, BossAreaStartB,
                                                         BossAreaStartB, BossAreaStartB};
+
+bool StageLoadsBlockImage(int stage, int32_t image) {
+    const bool blocks = image >= 0 && image < kBlockFileCount;
+    const bool decorations =
+        image >= kDecorationSlotFirst && image < kDecorationSlotFirst + kDecorationFileCount;
+    const bool mine = stage == kMineStage && image >= kRailSlotFirst && image <= kMineBlockSlot;
+    return blocks || decorations || mine;
+}
+
+bool StageLoadsBalloonImage(int stage) { return stage == 3 || stage == 6; }
+bool StageLoadsCartImage(int stage) { return stage == kMineStage; }
 
 void ResetStageFlowState() {
     for (LoadedSlot& s : LoadedSlots) {

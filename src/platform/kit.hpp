@@ -37,6 +37,25 @@ std::string ResolvePath(const char* path);
 // Number of pictures, sounds and data files that failed to load since start.
 int LoadFailureCount();
 
+// ---------------------------------------------------------------- saved files
+// The game writes three small lists under "dat/config" and "dat/list"
+// (settings, unlocked stages, best times). A list lives in the data tree, or,
+// when the data tree cannot be written (a read-only install), in the save
+// folder: $XDG_DATA_HOME/frostline/ (default ~/.local/share/frostline/), or the
+// folder set here (the simulator's --save-dir). A copy in the save folder is
+// read first. The save folder mirrors the data tree: "config/config.cfg" ...
+void SetSaveDirectory(const std::string& dir);  // "" = the XDG folder
+std::string SaveDirectory();
+// The file a saved list is read from: the save folder's copy when it exists,
+// else the data tree's.
+std::string SavedFilePath(const char* datPath);
+// Writes bytes as the saved list datPath into a temporary file of the target
+// folder and renames it over the old list, so a crash never leaves half a
+// list. The target is the folder the list is read from; when the data tree
+// refuses the write, the save folder (created as needed). 0 ok, -1 when no
+// folder took it.
+int WriteSavedFile(const char* datPath, const std::string& bytes);
+
 // ---------------------------------------------------------------- window and frame
 // How the window shows the 800 x 600 picture (command line of the game; never
 // part of the saved settings).
@@ -122,17 +141,28 @@ void SetDrawTint(int r, int g, int b);       // colour multiplier, 255 = unchang
 void SetBilinearFilter(bool on);
 
 // ---------------------------------------------------------------- text
+// The text rule: every string the kit draws, measures or logs (DrawTextF,
+// MeasureTextF, DebugPrint, CreateFont's face) is Shift-JIS (code page 932),
+// the encoding of the game's own texts and of its conversation scripts; ASCII
+// is the same in both. Game code spells a Japanese literal as its Shift-JIS
+// bytes with the text beside it in a comment (source files are UTF-8). Bytes
+// that are not Shift-JIS show as "?". Only the kit's own way out to the
+// system converts: DebugPrint's copy on standard error is UTF-8, and the
+// parameters named utf8 (window title, message boxes) are UTF-8.
 Colour MakeColour(int r, int g, int b);
+// The UTF-8 form of a Shift-JIS string (terminals, reports and tests).
+std::string SjisToUtf8(const std::string& sjis);
 // face is a Shift-JIS or UTF-8 name; every face is drawn with the bundled IPA P Gothic.
 FontHandle CreateFont(const char* face, int size, int thickness, int fontType);
 // Draws printf-formatted text; the formatted bytes are Shift-JIS.
 int DrawTextF(float x, float y, Colour colour, FontHandle font, const char* format, ...);
 // Width in pixels of the Shift-JIS string drawn with font.
 int MeasureTextF(const char* sjisText, FontHandle font);
-// Appends a printf-formatted line to the on-screen debug log and to stderr.
+// Appends a printf-formatted Shift-JIS line to the on-screen debug log, and
+// its UTF-8 form to stderr.
 // The same line printed again in a row is counted ("(x12)" on screen), not stored again.
 void DebugPrint(const char* format, ...);
-// The lines of the debug log, oldest first (bounded).
+// The lines of the debug log as given (Shift-JIS), oldest first (bounded).
 std::vector<std::string> DebugLogLines();
 void ClearDebugLog();
 

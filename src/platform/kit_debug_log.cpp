@@ -74,10 +74,10 @@ void DebugPrint(const char* format, ...) {
     auto& lines = detail::Log().lines;
     if (!lines.empty() && lines.back().text == text) {
         long n = ++lines.back().repeats;
-        if (detail::IsPowerOfTen(n)) std::fprintf(stderr, "%s (x%ld)\n", text.c_str(), n);
+        if (detail::IsPowerOfTen(n)) std::fprintf(stderr, "%s (x%ld)\n", SjisToUtf8(text).c_str(), n);
         return;
     }
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", SjisToUtf8(text).c_str());
     lines.push_back(detail::LogLine{text, 1});
     if (lines.size() > detail::kMaxLines) lines.pop_front();
 }

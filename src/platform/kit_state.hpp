@@ -54,6 +54,7 @@ struct DrawState {
 struct KitState {
     HeadlessOptions headless;
     std::string dataDir;
+    std::string saveDir;  // empty: the XDG folder
     int loadFailures = 0;
 
     bool windowed = false;

@@ -197,6 +197,8 @@ std::string FormatText(const char* format, va_list args) {
 
 }  // namespace detail
 
+std::string SjisToUtf8(const std::string& sjis) { return detail::ConvertSjis(sjis); }
+
 Colour MakeColour(int r, int g, int b) {
     return (static_cast<Colour>(r & 0xFF) << 16) | (static_cast<Colour>(g & 0xFF) << 8) |
            static_cast<Colour>(b & 0xFF);

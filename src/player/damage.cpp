@@ -7,6 +7,8 @@
 #include "terrain/block_behaviours.hpp"
 #include "terrain/block_map.hpp"
 #include "audio/music.hpp"
+#include "bosses/boss.hpp"
+#include "bosses/boss_bullets.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
@@ -67,8 +69,13 @@ void CheckPlayerDamage() {
             FindShotGroupTouchingBox(body.left, body.top, body.right, body.bottom);
         if (group >= 0) HitFacing(kContactDamage, Enemies[EnemyShotGroups[group].ownerEnemy].x);
     }
-    // Boss bullets (their damage) and the boss body (20), both facing the
-    // boss, join here with the boss record.
+    if (Player.state == PlayerNormal) {
+        const BossBullet* bullet = FindBossBulletTouchingBox(body.left, body.top, body.right, body.bottom);
+        if (bullet) HitFacing(bullet->damage, Boss.x);
+    }
+    if (Player.state == PlayerNormal && BossBodyOverlaps(body.left, body.top, body.right, body.bottom)) {
+        HitFacing(kContactDamage, Boss.x);
+    }
     CheckDamagingBlocks();
 }
 
@@ -76,7 +83,7 @@ void CheckPlayerDeath() {
     if (Player.state <= PlayerNone) return;
     if (Player.hp < 0 || Player.y > MapHeightPx + 200) Die();
     if (TimeLeft <= 0) Die();
-    // The boss's heroineOut during the boss fight kills her too (boss record).
+    if (Boss.heroineOut && SceneId == SceneBossFight) Die();
 }
 
 void UpdateDeadPlayer() {
@@ -88,7 +95,7 @@ void UpdateDeadPlayer() {
         Stats.deaths += 1;
         if (SceneId == SceneBossFight) {
             Player.lives -= 1;
-            // if (Player.lives <= 0) Boss.heroineOut = 1;  -- boss record
+            if (Player.lives <= 0) Boss.heroineOut = 1;
         }
     }
     if (t >= kFadeStartFrame && t <= kFadeEndFrame) FadeOutStep();
@@ -102,7 +109,7 @@ void UpdateDeadPlayer() {
                 MusicState = MusicAwaitBoss;
             }
         } else if (SceneId == SceneBossFight) {
-            // Boss.heroineOut = 1;  -- boss record
+            Boss.heroineOut = 1;
             SceneId = SceneGameOver;
         }
     }

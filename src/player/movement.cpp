@@ -24,8 +24,8 @@ constexpr int32_t kCartSpriteSink = 10;
 constexpr int kSoundGroundJump = 1;
 constexpr int kSoundAirJump = 7;
 
-bool Held(PadAction action) { return ActionHold(action) != 0; }
-bool Pressed(PadAction action) { return ActionHold(action) == 1; }
+bool Held(PadAction action) { return ActionHeld(action); }
+bool Pressed(PadAction action) { return ActionPressed(action); }
 
 // Height of a segment's line at the heroine's x.
 double LineY(const BlockEdge& edge) {

@@ -110,6 +110,10 @@ void UpdateDeadPlayer();
 void ChoosePlayerPose();
 void DrawPlayer();
 void DrawPlayerHud();
+// The parts of her status display the boss area shows too: the hit-point
+// frame and units, and the life icons.
+void DrawPlayerHitPoints();
+void DrawPlayerLives();
 void LoadPlayerImages();
 // Drawing helpers: whether she is drawn this frame, the cell of a pose's
 // sheet at a timer (-1 for a pose with no sheet), and the clock gauge's

@@ -117,10 +117,7 @@ void ClockGaugeSegment(int32_t i, double* top, double* bottom) {
 }
 
 void DrawPlayerHud() {
-    kit::DrawImage(14, 555, PlayerImages.hpFrame, true);
-    for (int32_t i = 0; i < Player.hp; ++i) {
-        kit::DrawImage(610 - 2 * i, 561, PlayerImages.hpUnit, true);
-    }
+    DrawPlayerHitPoints();
     if (Player.state == PlayerNormal) {
         kit::DrawImage(620, 390, PlayerImages.namePlates[0], true);
     } else if (Player.state == PlayerHurt || Player.state == PlayerRecovering) {
@@ -141,6 +138,17 @@ void DrawPlayerHud() {
                             true);
     }
     kit::DrawImage(675, 118, PlayerImages.clockGauge[0], true);
+    DrawPlayerLives();
+}
+
+void DrawPlayerHitPoints() {
+    kit::DrawImage(14, 555, PlayerImages.hpFrame, true);
+    for (int32_t i = 0; i < Player.hp; ++i) {
+        kit::DrawImage(610 - 2 * i, 561, PlayerImages.hpUnit, true);
+    }
+}
+
+void DrawPlayerLives() {
     for (int32_t j = 0; j < Player.lives; ++j) {
         kit::DrawImageRotatedF(static_cast<float>(545 + 40 * j), 545, 0.9, 0.0,
                                PlayerImages.lifeIcon, true);

@@ -21,7 +21,7 @@ bool AtEitherSide(const BlockCell& b) {
 
 // Shows her holding a carried block at either side while attack is held.
 void ShowCarrying(int32_t pose) {
-    const bool attack = ActionHold(ActionAttack) != 0;
+    const bool attack = ActionHeld(ActionAttack);
     for (const BlockCell& b : IceBlocks) {
         if (b.active && b.iceMode == IceMode::Carried && AtEitherSide(b) && attack) {
             Player.pose = pose;
@@ -31,9 +31,9 @@ void ShowCarrying(int32_t pose) {
 
 void ChooseWalkingPose() {
     Player.pose = PoseWalking;
-    const bool attack = ActionHold(ActionAttack) != 0;
-    const bool right = ActionHold(ActionRight) != 0;
-    const bool left = ActionHold(ActionLeft) != 0;
+    const bool attack = ActionHeld(ActionAttack);
+    const bool right = ActionHeld(ActionRight);
+    const bool left = ActionHeld(ActionLeft);
     for (const BlockCell& b : IceBlocks) {
         if (!b.active) continue;
         if (b.iceMode == IceMode::Pushable &&

@@ -198,6 +198,7 @@ void ReadCode(int b, int row, int column) {
         PlayerStart = Vec2{cell.x + 40, cell.y - 40};
         Player.x = PlayerStart.x;
         Player.y = PlayerStart.y;
+        UpdatePlayerShapes();  // her boxes and probes go with her
         break;
     case '_': MakeCart(cell.x, cell.y); break;
     case 'o': MakeBalloon(cell.x, cell.y); break;
@@ -207,6 +208,8 @@ void ReadCode(int b, int row, int column) {
 }
 
 }  // namespace
+
+int32_t MapCodeImage(int code) { return Describe(code).image; }
 
 int ReadMapByte(std::FILE* file) {
     int b = std::fgetc(file);

@@ -67,6 +67,9 @@ void ClearBlockMap();
 int32_t LoadBlockMap();
 // Same, from an explicit path (tools and tests).
 int32_t LoadBlockMapFile(const char* path);
+// The block picture (index into BlockImages) that cells of a map code draw
+// with: -1 for codes that draw nothing, 30 for the water.
+int32_t MapCodeImage(int code);
 // The next byte of a map file as the loader reads it: CR LF reads as a line
 // feed, and the end of the file reads as 255 (which ends a map).
 int ReadMapByte(std::FILE* file);

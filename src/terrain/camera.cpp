@@ -22,7 +22,7 @@ void FollowAxis(double& camera, double p, double size, double nearBand, double f
 }  // namespace
 
 void FollowCamera() {
-    if (ActionHold(ActionBomb) != 0) return;
+    if (ActionHeld(ActionBomb)) return;
     FollowAxis(Camera.x, Player.x, MapWidthPx, 350, 400, 750);
     FollowAxis(Camera.y, Player.y, MapHeightPx, 300, 300, 600);
 }

@@ -94,6 +94,32 @@ void StopBalloonAtCells(BlockCell& balloon, const CellWindow& w) {
     }
 }
 
+// Behaviour 33; steer false leaves the balloon under her feet unsteered.
+void RunBalloon(BlockCell& balloon, bool steer) {
+    if (TouchesHeroineFeet(balloon)) {
+        if (balloon.timer % 30 == 0) RequestSound(kBalloonSound);
+        balloon.triggered = 1;
+        Player.vx = 0;
+        Player.ControlEnabled = 0;
+        Player.x = balloon.x + 40;
+        if (steer && ActionHold(ActionRight) > 0) {
+            balloon.vx = 3;
+            Player.facingRight = 1;
+        } else if (steer && ActionHold(ActionLeft) > 0) {
+            balloon.vx = -3;
+            Player.facingRight = 0;
+        }
+    } else {
+        Player.ControlEnabled = 1;
+    }
+    if (balloon.vx > 0) {
+        balloon.vx = balloon.vx > 0.5 ? balloon.vx - 0.5 : 0;
+    } else if (balloon.vx < 0) {
+        balloon.vx = balloon.vx < -0.5 ? balloon.vx + 0.5 : 0;
+    }
+    if (balloon.timer > 0) balloon.vy = 1;
+}
+
 }  // namespace
 
 void ClearCartsAndBalloons() {
@@ -130,36 +156,13 @@ void UpdateCarts() {
     }
 }
 
-void BalloonBehaviour(BlockCell& balloon) {
-    if (TouchesHeroineFeet(balloon)) {
-        if (balloon.timer % 30 == 0) RequestSound(kBalloonSound);
-        balloon.triggered = 1;
-        Player.vx = 0;
-        Player.ControlEnabled = 0;
-        Player.x = balloon.x + 40;
-        if (ActionHold(ActionRight) > 0) {
-            balloon.vx = 3;
-            Player.facingRight = 1;
-        } else if (ActionHold(ActionLeft) > 0) {
-            balloon.vx = -3;
-            Player.facingRight = 0;
-        }
-    } else {
-        Player.ControlEnabled = 1;
-    }
-    if (balloon.vx > 0) {
-        balloon.vx = balloon.vx > 0.5 ? balloon.vx - 0.5 : 0;
-    } else if (balloon.vx < 0) {
-        balloon.vx = balloon.vx < -0.5 ? balloon.vx + 0.5 : 0;
-    }
-    if (balloon.timer > 0) balloon.vy = 1;
-}
+void BalloonBehaviour(BlockCell& balloon) { RunBalloon(balloon, true); }
 
-void UpdateBalloons() {
+void UpdateBalloons(bool steer) {
     for (BlockCell& balloon : Balloons) {
         if (balloon.active != 1) continue;
         const CellWindow w = WindowAround(balloon.x, balloon.y, 500, 500);
-        BalloonBehaviour(balloon);
+        RunBalloon(balloon, steer);
         StopBalloonAtCells(balloon, w);
         MoveCell(balloon, balloon.vx, balloon.vy);
         if (balloon.triggered) ++balloon.timer;

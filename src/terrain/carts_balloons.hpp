@@ -24,6 +24,8 @@ int32_t FindFreeBalloon();
 void ResetCart(BlockCell& cart);
 
 void UpdateCarts();
-void UpdateBalloons();
+// steer false: the heroine cannot steer the balloon she stands on (the stage
+// intro holds her controls).
+void UpdateBalloons(bool steer = true);
 // Block behaviour 33: the heroine standing on a balloon steers it.
 void BalloonBehaviour(BlockCell& balloon);

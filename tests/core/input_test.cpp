@@ -14,7 +14,9 @@
 #include "platform/kit.hpp"
 
 namespace {
-const std::string kBadIndexMessage = "CheckStatePadに渡した値が不正です";
+// "CheckStatePadに渡した値が不正です" in Shift-JIS, the kit's text encoding.
+const std::string kBadIndexMessage =
+    "CheckStatePad\x82\xc9\x93\x6e\x82\xb5\x82\xbd\x92\x6c\x82\xaa\x95\x73\x90\xb3\x82\xc5\x82\xb7";
 
 class InputTest : public ::testing::Test {
 protected:
@@ -142,3 +144,24 @@ TEST_F(InputTest, ButtonHeldAcrossASceneChangeIsHeldNotPressed) {
     EXPECT_EQ(ActionHold(ActionAttack), 1);  // released and pressed again
 }
 }  // namespace
+
+TEST_F(InputTest, BadIndexMessageIsTheJapaneseTextInShiftJis) {
+    EXPECT_EQ(kit::SjisToUtf8(kBadIndexMessage), "CheckStatePadに渡した値が不正です");
+}
+
+// Held and pressed are false for an action on a pad bit outside the pad,
+// whatever the keys do (the -1 of the query is not "held").
+TEST_F(InputTest, ActionOnAPadBitOutsideThePadIsNeitherHeldNorPressed) {
+    for (int32_t bit : {16, -1, 1000}) {
+        SetDefaultPadButtons();
+        PadButtonConfig[ActionRight] = bit;
+        Sample({kit::kKeyRight}, 0xFFFF);
+        EXPECT_FALSE(ActionHeld(ActionRight)) << bit;
+        EXPECT_FALSE(ActionPressed(ActionRight)) << bit;
+        EXPECT_EQ(ActionHold(ActionRight), -1) << bit;
+    }
+    SetDefaultPadButtons();
+    Sample({kit::kKeyRight}, 0);
+    EXPECT_TRUE(ActionHeld(ActionRight));
+    EXPECT_TRUE(ActionPressed(ActionRight));
+}

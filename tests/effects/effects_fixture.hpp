@@ -13,7 +13,7 @@
 #include "test_dir.hpp"
 #include "core/game_state.hpp"
 #include "game/reset_all.hpp"
-#include "effects/boss_link.hpp"
+#include "bosses/boss.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/effects.hpp"
 #include "player/player.hpp"

@@ -97,14 +97,14 @@ TEST_F(EffectsTest, NoDamageSparksFanOutForward) {
 
 TEST_F(EffectsTest, WarningAndBannerHoldTheDamagePortraitWhileTheyLive) {
     SpawnWarning();
-    EXPECT_EQ(EffectBossLink.damageFace, 1);
+    EXPECT_EQ(Boss.damageFace, 1);
     for (int i = 0; i < 59; ++i) UpdateEffects();
-    EXPECT_EQ(EffectBossLink.damageFace, 1);
+    EXPECT_EQ(Boss.damageFace, 1);
     UpdateEffects();
-    EXPECT_EQ(EffectBossLink.damageFace, 0);
+    EXPECT_EQ(Boss.damageFace, 0);
 
     // A full pool shows no banner, and so no damage portrait that nothing would clear.
     FillPool();
     SpawnBossBanner(720, 300);
-    EXPECT_EQ(EffectBossLink.damageFace, 0);
+    EXPECT_EQ(Boss.damageFace, 0);
 }

@@ -26,7 +26,8 @@ inline void RemoveFuzzFolder() {
 }
 
 // Writes the input to <scratch folder>/name and returns its path. The folder is
-// the data tree of the run too, so "dat/..." paths stay inside it.
+// the data tree of the run too, so "dat/..." paths stay inside it, and the
+// saved lists' own folder is beneath it.
 inline std::string WriteFuzzInput(const char* name, const uint8_t* data, size_t size) {
     std::string& folder = FuzzFolder();
     if (folder.empty()) {
@@ -35,9 +36,11 @@ inline std::string WriteFuzzInput(const char* name, const uint8_t* data, size_t 
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         folder = pattern;
         kit::SetDataDirectory(folder);
+        kit::SetSaveDirectory(folder + "/save");
         std::atexit(RemoveFuzzFolder);
     }
     const std::string path = folder + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) std::abort();
     if (size > 0) std::fwrite(data, 1, size, f);

@@ -1,5 +1,9 @@
 // Text: Shift-JIS strings drawn with the Japanese font, measuring, and the debug log.
+#include <SDL_ttf.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "headless_fixture.hpp"
 
@@ -91,4 +95,58 @@ TEST_F(HeadlessKit, DebugLogIsBoundedAndCollapsesRepeats) {
     EXPECT_GT(lit, 10);
     kit::ClearDebugLog();
     EXPECT_TRUE(kit::DebugLogLines().empty());
+}
+
+// The kit's text rule: strings are Shift-JIS. A known Japanese string given
+// as its Shift-JIS bytes draws exactly the glyphs the font draws for that
+// text; its UTF-8 bytes do not (they are not the kit's encoding).
+TEST_F(HeadlessKit, ShiftJisStringDrawsTheGlyphsOfItsText) {
+    const std::string sjis = "\x88\xea\x8e\x9e\x92\xe2\x8e\x7e";  // "一時停止"
+    const std::string utf8 = "一時停止";
+    ASSERT_EQ(kit::SjisToUtf8(sjis), utf8);
+    constexpr int kSize = 25;
+    const kit::FontHandle font = kit::CreateFont("", kSize, 3, 3);
+    TTF_Font* reference = TTF_OpenFont("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", kSize);
+    ASSERT_NE(reference, nullptr);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(reference, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(glyphs, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(argb, nullptr);
+    EXPECT_EQ(kit::MeasureTextF(sjis.c_str(), font), argb->w);
+
+    // White on black: each drawn pixel is the reference glyph's coverage.
+    auto mismatches = [&]() {
+        int wrong = 0, inked = 0;
+        for (int y = 0; y < argb->h; ++y) {
+            for (int x = 0; x < argb->w; ++x) {
+                const Uint32 pixel = static_cast<const Uint32*>(argb->pixels)[y * argb->pitch / 4 + x];
+                const int coverage = static_cast<int>(pixel >> 24);
+                if (coverage > 0) ++inked;
+                if (std::abs(Red(kit::ReadScreenPixel(100 + x, 100 + y)) - coverage) > 2) ++wrong;
+            }
+        }
+        EXPECT_GT(inked, 300);
+        return wrong;
+    };
+    kit::DrawTextF(100, 100, kit::MakeColour(255, 255, 255), font, "%s", sjis.c_str());
+    EXPECT_EQ(mismatches(), 0);
+    kit::ClearDrawTarget();
+    kit::DrawTextF(100, 100, kit::MakeColour(255, 255, 255), font, "%s", utf8.c_str());
+    EXPECT_GT(mismatches(), 300);
+
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(glyphs);
+    TTF_CloseFont(reference);
+}
+
+// The debug log keeps the Shift-JIS line as given; its copy on standard
+// error is UTF-8 for the terminal.
+TEST_F(HeadlessKit, DebugLogKeepsShiftJisAndPrintsUtf8) {
+    kit::ClearDebugLog();
+    const std::string sjis = "\x88\xea\x8e\x9e\x92\xe2\x8e\x7e";  // "一時停止"
+    ::testing::internal::CaptureStderr();
+    kit::DebugPrint("%s %d\n", sjis.c_str(), 3);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(kit::DebugLogLines().back(), sjis + " 3");
+    EXPECT_EQ(printed, "一時停止 3\n");
 }

@@ -305,3 +305,18 @@ TEST_F(MovementTest, ARisingPlatformCarriesHer) {
 }
 
 }  // namespace
+
+// A steering action set to a pad bit outside the pad (a damaged settings file)
+// reads as not held: she neither runs nor turns by herself.
+TEST_F(MovementTest, SteeringOnAPadBitOutsideThePadIsNeverHeld) {
+    LoadMap("flat", kFlatGround);
+    for (PadAction action : {ActionRight, ActionLeft}) {
+        SetDefaultPadButtons();
+        PadButtonConfig[action] = 16;
+        StandOn(400, kGround);
+        const bool facing = Player.facingRight;
+        for (int frame = 0; frame < 30; ++frame) UpdatePlayer();
+        EXPECT_DOUBLE_EQ(Player.x, 400) << action;
+        EXPECT_EQ(Player.facingRight, facing) << action;
+    }
+}

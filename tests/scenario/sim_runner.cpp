@@ -74,6 +74,12 @@ SimResult RunSim(const std::vector<std::string>& args) {
         data.emplace();
         command += " --data " + Quote(data->path().string());
     }
+    // Lists the data tree refuses never reach the real save folder of the machine.
+    std::optional<TempDir> saves;
+    if (std::find(args.begin(), args.end(), "--save-dir") == args.end()) {
+        saves.emplace();
+        command += " --save-dir " + Quote(saves->path().string());
+    }
     SimResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;

@@ -13,7 +13,8 @@ struct SimResult {
 
 // Runs the simulator with these arguments (standard error goes to the test log).
 // Without a --data argument it runs on a fresh DataCopy of the built data tree,
-// so no run ever writes into build/dat.
+// so no run ever writes into build/dat; without --save-dir it saves into a fresh
+// temporary folder, never the machine's own save folder.
 SimResult RunSim(const std::vector<std::string>& args);
 
 // The text of a field of the report: a number, a quoted string, null or an object.

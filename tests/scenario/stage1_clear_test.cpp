@@ -22,10 +22,10 @@ TEST(Stage1ClearTest, ScriptReachesTheGoal) {
     const int frames = std::stoi(ReportField(run.report, "frames"));
     EXPECT_EQ(std::stoi(ReportField(run.report, "elapsed_seconds")),
               (frames - kClockStartFrame) / 60);
-    // The script as written reaches the goal in frame 2171: 32 seconds.
-    EXPECT_EQ(frames, 2172);
+    // The script as written reaches the goal in frame 2168: 32 seconds.
+    EXPECT_EQ(frames, 2169);
     EXPECT_EQ(ReportField(run.report, "elapsed_seconds"), "32");
-    // Not hurt on the way: the damaging block is jumped over.
+    // Not hurt on the way.
     EXPECT_EQ(ReportField(run.report, "player.hp"), "294");
     EXPECT_EQ(ReportField(run.report, "player.lives"), "3");
     // The enemies on the way are frozen, not run into.

@@ -17,6 +17,8 @@
 #include "frontend/unlock_list.hpp"
 #include "platform/kit.hpp"
 #include "player/player.hpp"
+#include "terrain/carts_balloons.hpp"
+#include "terrain/terrain_images.hpp"
 
 namespace {
 
@@ -134,6 +136,70 @@ TEST_F(StageFlowTest, RestartGivesTheClockAndTheClearTimeBack) {
     EXPECT_EQ(Player.x, 200);
     EXPECT_EQ(Player.lives, 3);
     EXPECT_EQ(Brightness, 255);
+}
+
+// A balloon under her start: she lands on it in the intro and sinks with it
+// out of the two-row map, every attempt.
+TEST_F(StageFlowTest, BalloonsComeBackAfterEveryDeath) {
+    WriteMap("b-st2-0.map", " p  \n o  ");
+    StageIndex = 2;
+    StartStage();
+    SceneId = SceneStagePlay;
+    int deaths = 0;
+    for (int frame = 0; frame < 20 * 1000 && deaths < 20; ++frame) {
+        PlayStageFrame();
+        if (SceneId == SceneAreaRestart) {
+            ++deaths;
+            RestartArea();
+            SceneId = SceneStagePlay;
+        }
+    }
+    ASSERT_EQ(deaths, 20);
+    int active = 0;
+    for (const BlockCell& b : Balloons) active += b.active;
+    EXPECT_EQ(active, 1);
+    EXPECT_EQ(Balloons[0].x, 80);
+    EXPECT_EQ(Balloons[0].y, 80);
+    // The twenty-first attempt still rides it.
+    for (int frame = 0; frame < 60; ++frame) PlayStageFrame();
+    EXPECT_EQ(Balloons[0].triggered, 1);
+    EXPECT_GT(Balloons[0].y, 80);
+    EXPECT_EQ(Player.onGround, 1);
+    EXPECT_EQ(Player.x, Balloons[0].x + 40);
+    EXPECT_EQ(Player.state, PlayerNormal);
+}
+
+// Boarding a ride in the intro gives no control: holding right through the
+// intro leaves her where the ride puts her.
+TEST_F(StageFlowTest, RidesDoNotGiveControlDuringTheIntro) {
+    struct Case {
+        const char* map;
+        double x;  // where she stands at the end of the intro
+    };
+    const std::vector<Case> cases = {
+        // A balloon she cannot steer: she stays over it at her start.
+        {"   p     \n   o     \n         \n#########", 280},
+        // A cart that a wall sends home as soon as it moves: she rides it in place.
+        {"   p     \n   _#    \n   z#    \n#########", 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        WriteMap("b-st3-0.map", c.map);
+        StageIndex = 3;
+        StartStage();
+        SceneId = SceneStagePlay;
+        PadHold[PadButtonConfig[ActionRight]] = 1;
+        for (int frame = 0; frame < kIntroPanEnd; ++frame) {
+            PlayStageFrame();
+            EXPECT_EQ(Player.ControlEnabled, 0) << "frame " << frame;
+            PadHold[PadButtonConfig[ActionRight]] += 1;
+        }
+        EXPECT_NEAR(Player.x, c.x, 2.5);
+        EXPECT_EQ(Player.onGround, 1);
+        // The clock starts and her steering comes back.
+        PlayStageFrame();
+        EXPECT_EQ(Player.ControlEnabled, 1);
+    }
 }
 
 TEST_F(StageFlowTest, MissingMapStillStartsTheStage) {
@@ -263,6 +329,31 @@ TEST(Stage1MapsTest, BossArenaStartsWhereTheMainAreaDid) {
     // The arena holds the stage-1 boss between x 120 and 760 on a floor below y 654.
     EXPECT_GT(MapWidthPx, 760);
     EXPECT_GT(MapHeightPx, 654);
+}
+
+}  // namespace
+
+namespace {
+
+// What the map tool tells level designers a stage shows is what the stage's
+// loader puts into the picture slots, with the built pictures.
+TEST(StagePicturesTest, LoadersFillTheSlotsTheStagesAreSaidToShow) {
+    kit::SetHeadless({true, ""});
+    ASSERT_EQ(kit::InitPlatform(), 0);
+    kit::SetDataDirectory((fs::path(FROSTLINE_BUILD_DIR) / "dat").string());
+    for (int stage = 1; stage <= 6; ++stage) {
+        SCOPED_TRACE(stage);
+        ResetAllGameState();
+        StageIndex = stage - 1;
+        StageAssetLoaders[StageIndex]();
+        for (int32_t image = 0; image < kWaterImageFirst; ++image) {
+            EXPECT_EQ(BlockImages[image] >= 0, StageLoadsBlockImage(stage, image)) << "slot " << image;
+        }
+        EXPECT_EQ(BalloonImage >= 0, StageLoadsBalloonImage(stage));
+        EXPECT_EQ(CartImage >= 0, StageLoadsCartImage(stage));
+    }
+    ResetAllGameState();
+    kit::EndPlatform();
 }
 
 }  // namespace

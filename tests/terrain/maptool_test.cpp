@@ -67,6 +67,43 @@ TEST_F(MapTool, CheckReportsSizesObjectsAndProblems) {
     }
 }
 
+// Warnings about cells that read wrong in play: water boxes that overlap, and
+// cells whose picture the stage named does not load.
+TEST_F(MapTool, CheckWarnsAboutWaterAndUnloadedPictures) {
+    const std::string water = WriteMapFile("water.map", "p~  ~   ~   \n  ~~        ");
+    const std::string mixed = WriteMapFile("mixed.map", "pMM_oz#T~   ");
+    struct Case {
+        std::string arguments;
+        std::vector<std::string> expected, absent;
+    };
+    const std::vector<Case> cases = {
+        {water,
+         {"water at column 1 and column 4 of row 0 is closer than 4 cells",
+          "water at column 2 and column 3 of row 1"},
+         {"column 4 and column 8", "stage"}},
+        {mixed + " --stage 1",
+         {"stage 1 does not load the picture of 'M' (damaging block): 2 cells are invisible there, "
+          "the first at column 1, row 0",
+          "picture of '_' (cart): 1 cell is invisible there, the first at column 3",
+          "picture of 'o' (balloon)", "picture of 'z' (flat rail)"},
+         {"of '#'", "of 'T'", "of '~'", "of 'p'", "closer than"}},
+        {mixed + " --stage 4", {"stage 4 does not load the picture of 'o'"}, {"of 'M'", "of '_'", "of 'z'"}},
+        {mixed + " --stage 3", {"stage 3 does not load the picture of 'M'"}, {"of 'o'"}},
+        {mixed, {}, {"does not load"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult r = RunTool("check " + c.arguments);
+        EXPECT_NE(r.status, 2) << r.output;
+        for (const std::string& text : c.expected) {
+            EXPECT_NE(r.output.find(text), std::string::npos) << "missing: " << text << "\n" << r.output;
+        }
+        for (const std::string& text : c.absent) {
+            EXPECT_EQ(r.output.find(text), std::string::npos) << "unexpected: " << text << "\n" << r.output;
+        }
+    }
+}
+
 TEST_F(MapTool, RenderDrawsTheWholeMap) {
     const std::string out = TempMapPath("sample.png");
     std::filesystem::remove(out);

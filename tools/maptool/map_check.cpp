@@ -6,6 +6,7 @@
 #include "map_scan.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/carts_balloons.hpp"
+#include "terrain/terrain_images.hpp"
 
 namespace {
 
@@ -101,6 +102,42 @@ void CheckGoal(const MapScan& scan, int stage, Findings& findings) {
     }
 }
 
+// A water cell's box reaches over the three cells to its right, and the
+// heroine is pushed out of it like out of a wall: two boxes that overlap
+// crush her between them.
+void CheckWater(const MapScan& scan, Findings& findings) {
+    constexpr int kWaterCells = 4;
+    for (size_t i = 1; i < scan.water.size(); ++i) {
+        const CellPosition& a = scan.water[i - 1];
+        const CellPosition& b = scan.water[i];
+        if (a.row == b.row && b.column - a.column < kWaterCells) {
+            findings.Warning(Format("water at column %d and column %d of row %d is closer than %d cells: "
+                                    "the two water boxes overlap and crush her",
+                                    a.column, b.column, a.row, kWaterCells));
+        }
+    }
+}
+
+// Whether stage N draws the cells or objects of a map code.
+bool StageShowsCode(int stage, int code) {
+    if (code == 'o') return StageLoadsBalloonImage(stage);
+    if (code == '_') return StageLoadsCartImage(stage);
+    const int32_t image = MapCodeImage(code);
+    return image < 0 || image >= kWaterImageFirst || StageLoadsBlockImage(stage, image);
+}
+
+void CheckPictures(const MapScan& scan, int stage, Findings& findings) {
+    for (int b = 0; b < 256; ++b) {
+        if (scan.codeCounts[b] == 0 || StageShowsCode(stage, b)) continue;
+        const CellPosition& at = scan.firstAt[b];
+        const int count = scan.codeCounts[b];
+        findings.Warning(Format("stage %d does not load the picture of '%c' (%s): %d %s invisible there, "
+                                "the first at column %d, row %d",
+                                stage, b, MapCodeRole(b), count, count == 1 ? "cell is" : "cells are",
+                                at.column, at.row));
+    }
+}
+
 int CheckMap(const std::string& path, int stage) {
     std::printf("%s\n", path.c_str());
     Findings findings;
@@ -118,6 +155,8 @@ int CheckMap(const std::string& path, int stage) {
     PrintPlaces("balloons", scan.balloons);
     CheckLines(scan, findings);
     CheckTable(scan, findings);
+    CheckWater(scan, findings);
+    if (stage != 0) CheckPictures(scan, stage, findings);
     if (stage != 0 && columns > 0) CheckGoal(scan, stage, findings);
     return findings.errors;
 }

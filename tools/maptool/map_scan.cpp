@@ -34,11 +34,12 @@ MapScan ScanMapFile(const std::string& path) {
         if (column >= kMapColumnsMax || row >= kMapRows) {
             ++scan.cellsBeyondTable;
         } else {
-            ++scan.codeCounts[b];
             const CellPosition at{column, row};
+            if (scan.codeCounts[b]++ == 0) scan.firstAt[b] = at;
             if (b == 'p') scan.starts.push_back(at);
             if (b == '_') scan.carts.push_back(at);
             if (b == 'o') scan.balloons.push_back(at);
+            if (b == '~') scan.water.push_back(at);
         }
         ++column;
     }

@@ -17,6 +17,8 @@ struct MapScan {
     std::vector<CellPosition> starts;  // 'p'
     std::vector<CellPosition> carts;   // '_'
     std::vector<CellPosition> balloons;  // 'o'
+    std::vector<CellPosition> water;     // '~', row by row
+    std::array<CellPosition, 256> firstAt{};  // first cell of each code counted
     int cellsBeyondTable = 0;          // bytes the game drops (column >= 300 or line >= 100)
     bool endedBy255 = false;           // a byte 255 ended the map before the end of the file
 

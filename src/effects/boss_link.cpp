@@ -1,3 +1,0 @@
-#include "effects/boss_link.hpp"
-
-EffectBossLinkRecord EffectBossLink{};

@@ -1,0 +1,113 @@
+#include "frontend/pause_menu.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "audio/music.hpp"
+#include "core/fonts.hpp"
+#include "core/game_state.hpp"
+#include "core/input.hpp"
+#include "frontend/menu_input.hpp"
+#include "frontend/menu_text.hpp"
+#include "player/player.hpp"
+
+int32_t PauseCursorStage = 0;
+int32_t PauseCursorBoss = 0;
+kit::ImageHandle PauseCapture = -1;
+
+namespace {
+constexpr int kMaxMenuItems = 52;
+constexpr std::array<const char*, kPauseItems + 1> kPauseMenu{kPauseBackToGame, kPauseBackToTitle,
+                                                              kPauseQuit, ""};
+
+void CaptureFrame() {
+    if (PauseCapture == -1) PauseCapture = kit::MakeOffscreenImage(800, 600);
+    kit::CaptureScreen(0, 0, 800, 600, PauseCapture);
+}
+
+void RunPause(int32_t& cursor, int32_t playScene) {
+    RunMenu(kPauseMenu.data(), cursor);
+    if (!ActionPressed(ActionAttack)) return;
+    switch (cursor) {
+    case 0:
+        SceneId = playScene;
+        break;
+    case 1:
+        MusicState = MusicIdle;
+        SceneId = SceneResetGame;
+        break;
+    case 2:
+        SceneFrame = 0;
+        SceneId = SceneExit;
+        break;
+    default:
+        kit::DebugPrint(kUnknownMenuMessage);
+        break;
+    }
+    cursor = 0;
+}
+}  // namespace
+
+void HandlePause() {
+    switch (SceneId) {
+    case SceneStagePlay:
+        if (ActionPressed(ActionStart)) {
+            CaptureFrame();
+            SceneId = ScenePausedStage;
+        }
+        break;
+    case ScenePausedStage:
+        RunStagePause();
+        if (ActionPressed(ActionStart)) SceneId = SceneStagePlay;
+        break;
+    case SceneBossFight:
+        if (Player.state != PlayerDead && ActionPressed(ActionStart)) {
+            CaptureFrame();
+            SceneId = ScenePausedBoss;
+        }
+        break;
+    case ScenePausedBoss:
+        RunBossPause();
+        if (ActionPressed(ActionStart)) SceneId = SceneBossFight;
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawPauseCapture() { kit::DrawImage(0, 0, PauseCapture, false); }
+
+void RunMenu(const char* const* items, int32_t& cursor) {
+    kit::SetBlendMode(kit::BlendAlpha, 80);
+    kit::DrawRect(0, 0, 800, 600, ColourNearBlack, true);
+    kit::SetBlendMode(kit::BlendNone, 0);
+    const int headingWidth = kit::MeasureTextF(kPauseHeading, FontMedium);
+    kit::DrawTextF(static_cast<float>(400 - headingWidth / 2), 200, ColourWhite, FontMedium, "%s", kPauseHeading);
+    int32_t count = 0;
+    int widest = 0;
+    while (count < kMaxMenuItems && items[count] != nullptr && items[count][0] != '\0') {
+        widest = std::max(widest, kit::MeasureTextF(items[count], FontSmall));
+        ++count;
+    }
+    if (count == 0) return;
+    MoveMenuCursor(cursor, count - 1);
+    const int left = 400 - widest / 2;
+    kit::SetBlendMode(kit::BlendAlpha, 100);
+    kit::DrawRect(left - 10, 250 + 30 * cursor, left + 10 + widest, 280 + 30 * cursor, ColourRed, true);
+    kit::SetBlendMode(kit::BlendNone, 0);
+    for (int32_t i = 0; i < count; ++i) {
+        const int width = kit::MeasureTextF(items[i], FontSmall);
+        kit::DrawTextF(static_cast<float>(400 - width / 2), static_cast<float>(250 + 30 * i), ColourWhite,
+                       FontSmall, "%s", items[i]);
+    }
+}
+
+void RunStagePause() { RunPause(PauseCursorStage, SceneStagePlay); }
+
+void RunBossPause() { RunPause(PauseCursorBoss, SceneBossFight); }
+
+void ResetPauseMenuState() {
+    PauseCursorStage = 0;
+    PauseCursorBoss = 0;
+    PauseCapture = -1;
+}

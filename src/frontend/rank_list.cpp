@@ -1,0 +1,66 @@
+#include "frontend/rank_list.hpp"
+
+#include <cstdio>
+#include <utility>
+
+#include "core/game_state.hpp"
+#include "frontend/saved_list.hpp"
+
+std::array<std::array<int32_t, kRankPlaces>, kStageCount> RankTimes{};
+
+namespace {
+constexpr const char* kRankPath = "dat/list/rank.lst";
+constexpr int kFieldChars = 5;
+}  // namespace
+
+void ReadRankList() {
+    const kit::FileHandle file = OpenSavedList(kRankPath);
+    if (file == 0) {
+        std::printf("readError\n");
+        return;
+    }
+    for (auto& row : RankTimes) {
+        for (int32_t& time : row) {
+            StoreListField(ReadListField(file, kFieldChars), 0, kLongestRankTime, time, "rank.lst",
+                           "time");
+        }
+    }
+    kit::CloseFile(file);
+}
+
+std::string RankListText() {
+    std::string text;
+    for (const auto& row : RankTimes) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\r\n", row[0], row[1], row[2],
+                      row[3], row[4], row[5], row[6], row[7], row[8], row[9]);
+        text += line;
+    }
+    return text;
+}
+
+void WriteRankList() { SaveList(kRankPath, RankListText()); }
+
+int32_t InsertRank(int32_t stage) {
+    if (stage < 0 || stage >= kStageCount) return kRankPlaces;
+    auto& row = RankTimes[static_cast<size_t>(stage)];
+    const int32_t t = ElapsedSeconds;
+    // One bubble pass upward from the tenth place. The new time's place is
+    // followed through the swaps it takes part in, so a row left unsorted by
+    // a damaged file cannot move it to a place it does not hold.
+    int32_t place = kRankPlaces;
+    if (row[kRankPlaces - 1] > t) {
+        row[kRankPlaces - 1] = t;
+        place = kRankPlaces - 1;
+    }
+    for (int32_t k = kRankPlaces - 2; k >= 0; --k) {
+        const auto upper = static_cast<size_t>(k);
+        if (row[upper] > row[upper + 1]) {
+            std::swap(row[upper], row[upper + 1]);
+            if (place == k + 1) place = k;
+        }
+    }
+    return place;
+}
+
+void ResetRankListState() { RankTimes = {}; }

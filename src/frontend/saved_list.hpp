@@ -1,0 +1,42 @@
+// Reading and writing the game's three saved lists (settings, unlocked
+// stages, best times): small comma-separated text files that the player may
+// have edited or damaged, so every reader takes any bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/kit.hpp"
+
+// Opens a saved list where the kit says it is kept (0 on failure: the
+// caller prints "readError" and keeps its values).
+kit::FileHandle OpenSavedList(const char* datPath);
+// Drops bytes up to and including the first line feed.
+void SkipListHeader(kit::FileHandle file);
+
+// One field: at most maxChars bytes, ended by a comma or a line feed, which
+// is consumed and not kept. A field of maxChars bytes is taken whole and the
+// separator after it becomes the next (empty) field.
+struct ListField {
+    bool present = false;    // false when the file ended before the field
+    bool hasNumber = false;  // leading digits were found
+    int32_t value = 0;       // the decimal value of the leading digits
+};
+ListField ReadListField(kit::FileHandle file, int maxChars);
+
+// Decimal conversion of a field: spaces, an optional sign, then digits; the
+// value saturates at the int32 range instead of overflowing.
+ListField ParseListField(const std::string& text);
+
+// Stores a field into target when it holds a number in low..high. A number
+// out of range is logged and target keeps its value; an empty field or one
+// past the end of the file keeps it silently.
+void StoreListField(const ListField& field, int32_t low, int32_t high, int32_t& target,
+                    const char* list, const char* what);
+
+// Writes a list (see kit::WriteSavedFile). When no folder takes it, the
+// first failure of each list in the run is reported with DebugPrint (which
+// also prints to standard error) and play goes on with the values in memory.
+void SaveList(const char* datPath, const std::string& bytes);
+// Forgets which lists have been reported (a new run in tests).
+void ResetSavedListReports();

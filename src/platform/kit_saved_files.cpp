@@ -1,0 +1,78 @@
+// The saved lists: where they are read from and how they are written.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/kit_state.hpp"
+
+namespace kit {
+namespace {
+
+// "dat/list/rank.lst" -> "list/rank.lst"; empty for a path outside the data tree.
+std::string InsideDataTree(const char* datPath) {
+    if (datPath == nullptr) return {};
+    std::string p(datPath);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p.rfind("dat/", 0) == 0 ? p.substr(4) : std::string();
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// Writes bytes to a temporary file beside path, flushes it to the disk and
+// renames it over path. Nothing is left behind on failure.
+bool WriteAtomically(const std::string& path, const std::string& bytes) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+void SetSaveDirectory(const std::string& dir) { detail::State().saveDir = dir; }
+
+std::string SaveDirectory() {
+    const std::string& chosen = detail::State().saveDir;
+    if (!chosen.empty()) return chosen;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/frostline";
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.local/share/frostline";
+}
+
+std::string SavedFilePath(const char* datPath) {
+    const std::string inside = InsideDataTree(datPath);
+    if (inside.empty()) return ResolvePath(datPath);
+    const std::string saved = SaveDirectory() + "/" + inside;
+    return IsFile(saved) ? saved : ResolvePath(datPath);
+}
+
+int WriteSavedFile(const char* datPath, const std::string& bytes) {
+    const std::string inside = InsideDataTree(datPath);
+    if (inside.empty()) return WriteAtomically(ResolvePath(datPath), bytes) ? 0 : -1;
+    const std::string saved = SaveDirectory() + "/" + inside;
+    if (!IsFile(saved) && WriteAtomically(ResolvePath(datPath), bytes)) return 0;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(saved).parent_path(), error);
+    return WriteAtomically(saved, bytes) ? 0 : -1;
+}
+
+}  // namespace kit

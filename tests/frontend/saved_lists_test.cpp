@@ -1,0 +1,260 @@
+// The three saved lists: reading any bytes, writing and reading back, the
+// ranking's insertion, and where the lists are kept.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "audio/volume.hpp"
+#include "core/game_state.hpp"
+#include "core/input.hpp"
+#include "frontend/rank_list.hpp"
+#include "frontend/settings_file.hpp"
+#include "frontend/unlock_list.hpp"
+#include "game/reset_all.hpp"
+#include "platform/kit.hpp"
+#include "test_dir.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class SavedListsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::SetHeadless({true, ""});
+        ResetAllGameState();
+        data_ = TestDir() / "dat";
+        saves_ = TestDir() / "saves";
+        fs::create_directories(data_ / "config");
+        fs::create_directories(data_ / "list");
+        kit::SetDataDirectory(data_.string());
+        kit::SetSaveDirectory(saves_.string());
+        kit::ClearDebugLog();
+    }
+    void TearDown() override { kit::SetSaveDirectory(""); }
+    void Put(const char* list, const std::string& bytes) const {
+        std::ofstream(data_ / list, std::ios::binary) << bytes;
+    }
+    fs::path data_, saves_;
+};
+
+// The shipped starting files read as the game expects.
+TEST_F(SavedListsTest, ShippedStartingFilesReadAsTheirDefaults) {
+    fs::copy_file(fs::path(FROSTLINE_SOURCE_DIR) / "content/config/config.cfg", data_ / "config/config.cfg");
+    fs::copy_file(fs::path(FROSTLINE_SOURCE_DIR) / "content/list/rank.lst", data_ / "list/rank.lst");
+    fs::copy_file(fs::path(FROSTLINE_SOURCE_DIR) / "content/list/select.lst", data_ / "list/select.lst");
+    SetDefaultSettings();
+    const auto defaults = PadButtonConfig;
+    PadButtonConfig.fill(0);
+    ReadConfig();
+    ReadRankList();
+    ReadUnlockList();
+    EXPECT_EQ(PadButtonConfig, defaults);
+    EXPECT_EQ(MusicVolume, 2);
+    EXPECT_EQ(SoundVolume, 2);
+    EXPECT_EQ(PendingButtons.jump, 6);
+    for (int32_t flag : StageUnlocked) EXPECT_EQ(flag, 0);
+    // Best first; each stage's times beatable and rising with the stage.
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        const auto& row = RankTimes[static_cast<size_t>(stage)];
+        EXPECT_TRUE(std::is_sorted(row.begin(), row.end())) << stage;
+        EXPECT_GT(row[0], 30) << stage;
+        EXPECT_LE(row[kRankPlaces - 1], kLongestRankTime) << stage;
+        if (stage > 0) EXPECT_GT(row[0], RankTimes[static_cast<size_t>(stage) - 1][0]) << stage;
+    }
+    // The settings file is byte for byte what the game writes for these settings.
+    EXPECT_EQ(ConfigFileText(), ReadBytes(data_ / "config/config.cfg"));
+    EXPECT_EQ(RankListText(), ReadBytes(data_ / "list/rank.lst"));
+    EXPECT_EQ(UnlockListText(), ReadBytes(data_ / "list/select.lst"));
+}
+
+TEST_F(SavedListsTest, WrittenListsReadBackTheSameValues) {
+    SetDefaultSettings();
+    PadButtonConfig[ActionAttack] = 15;
+    PadButtonConfig[ActionJump] = 9;
+    MusicVolume = 4;
+    SoundVolume = 1;
+    StageUnlocked = {1, 0, 1, 0, 0, 1};
+    for (int stage = 0; stage < kStageCount; ++stage)
+        for (int place = 0; place < kRankPlaces; ++place)
+            RankTimes[static_cast<size_t>(stage)][static_cast<size_t>(place)] = 100 * stage + 11 * place;
+    WriteConfig();
+    WriteUnlockList();
+    WriteRankList();
+    const auto config = PadButtonConfig;
+    const auto unlocked = StageUnlocked;
+    const auto ranks = RankTimes;
+    ResetAllGameState();
+    SetDefaultSettings();
+    ReadConfig();
+    ReadUnlockList();
+    ReadRankList();
+    EXPECT_EQ(PadButtonConfig, config);
+    EXPECT_EQ(PendingButtons.attack, 15);
+    EXPECT_EQ(PendingButtons.jump, 9);
+    EXPECT_EQ(MusicVolume, 4);
+    EXPECT_EQ(SoundVolume, 1);
+    EXPECT_EQ(StageUnlocked, unlocked);
+    EXPECT_EQ(RankTimes, ranks);
+    // Nothing is left beside the lists (the temporary files were renamed).
+    EXPECT_EQ(std::distance(fs::directory_iterator(data_ / "list"), fs::directory_iterator()), 2);
+    EXPECT_FALSE(fs::exists(saves_));
+}
+
+struct ConfigCase {
+    const char* name;
+    std::string bytes;
+    std::array<int32_t, kPadActionCount> buttons;
+    int32_t music, effects;
+};
+
+// Defaults before each read: buttons 0,1,2,3,4,6,5,10,7 and both levels 2.
+TEST_F(SavedListsTest, SettingsReaderTakesAnyBytesAndKeepsValuesInRange) {
+    const std::array<int32_t, kPadActionCount> d{0, 1, 2, 3, 4, 6, 5, 10, 7};
+    const std::vector<ConfigCase> cases{
+        {"empty", "", d, 2, 2},
+        {"header only", "/header\r\n", d, 2, 2},
+        {"no line feed at all", std::string(1 << 20, '9'), d, 2, 2},
+        {"binary", std::string("\n\0\xff\x80,\x01,,\xfe\n", 10), d, 2, 2},
+        {"full line", "/h\r\n3,2,1,0,15,14,13,12,11,4,0\r\n", {3, 2, 1, 0, 15, 14, 13, 12, 11}, 4, 0},
+        {"out of range", "/h\n-1,16,99,-99,999,5,5,5,5,9,-1\n", {0, 1, 2, 3, 4, 5, 5, 5, 5}, 2, 2},
+        // A three-character field without a separator is taken whole; its separator is the next field.
+        // "123" is out of range (down keeps 0), "4" is left's, the empty field keeps right.
+        {"long field", "/h\n1234,\n", {0, 4, 2, 3, 4, 6, 5, 10, 7}, 2, 2},
+        {"huge digits", "/h\n999999999999,8\n", {0, 1, 2, 3, 4, 8, 5, 10, 7}, 2, 2},
+    };
+    for (const ConfigCase& c : cases) {
+        Put("config/config.cfg", c.bytes);
+        SetDefaultSettings();
+        MusicVolume = SoundVolume = 2;
+        ReadConfig();
+        for (int32_t bit : PadButtonConfig) {
+            EXPECT_GE(bit, 0) << c.name;
+            EXPECT_LE(bit, 15) << c.name;
+        }
+        EXPECT_EQ(PadButtonConfig, c.buttons) << c.name;
+        EXPECT_EQ(MusicVolume, c.music) << c.name;
+        EXPECT_EQ(SoundVolume, c.effects) << c.name;
+        EXPECT_EQ(PendingButtons.attack, PadButtonConfig[ActionAttack]) << c.name;
+    }
+}
+
+TEST_F(SavedListsTest, OutOfRangeValuesAreLogged) {
+    Put("config/config.cfg", "/h\n0,1,2,3,77,6,5,10,7,2,2\n");
+    SetDefaultSettings();
+    ReadConfig();
+    ASSERT_FALSE(kit::DebugLogLines().empty());
+    EXPECT_NE(kit::DebugLogLines().back().find("77"), std::string::npos);
+    EXPECT_EQ(PadButtonConfig[ActionAttack], 4);
+}
+
+TEST_F(SavedListsTest, UnlockAndRankReadersTakeAnyBytes) {
+    const std::vector<std::string> junk{
+        "", std::string(1 << 20, '1'), std::string("\0\0\0\n\xff,\xff", 7), "/h\n1,1,7,-1,1,1\n",
+        "-99999,99999,-,5000,12\n1000,\n\n\n"};
+    for (const std::string& bytes : junk) {
+        Put("list/select.lst", bytes);
+        Put("list/rank.lst", bytes);
+        ResetAllGameState();
+        ReadUnlockList();
+        ReadRankList();
+        for (int32_t flag : StageUnlocked) EXPECT_TRUE(flag == 0 || flag == 1);
+        for (const auto& row : RankTimes)
+            for (int32_t time : row) {
+                EXPECT_GE(time, 0);
+                EXPECT_LE(time, kLongestRankTime);
+            }
+    }
+    Put("list/select.lst", "/h\n1,1,7,-1,1,1\n");
+    ResetAllGameState();
+    ReadUnlockList();
+    EXPECT_EQ(StageUnlocked, (std::array<int32_t, kStageCount>{1, 1, 0, 0, 1, 1}));
+}
+
+struct RankCase {
+    const char* name;
+    std::array<int32_t, kRankPlaces> before;
+    int32_t time;
+    int32_t place;
+    std::array<int32_t, kRankPlaces> after;
+};
+
+TEST_F(SavedListsTest, InsertRankPlacesTheTimeBehindEqualOnes) {
+    const std::array<int32_t, kRankPlaces> row{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    const std::vector<RankCase> cases{
+        {"best", row, 5, 0, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90}},
+        {"tie goes behind", row, 30, 3, {10, 20, 30, 30, 40, 50, 60, 70, 80, 90}},
+        {"last place", row, 99, 9, {10, 20, 30, 40, 50, 60, 70, 80, 90, 99}},
+        {"equal to the tenth does not enter", row, 100, 10, row},
+        {"slower does not enter", row, 500, 10, row},
+        // A row left unsorted by a damaged file: the new time's place is where it went.
+        {"unsorted row", {50, 10, 30, 20, 90, 80, 70, 60, 40, 100}, 35, 4,
+         {10, 50, 20, 30, 35, 90, 80, 70, 60, 40}},
+        {"unsorted row, not entered", {50, 10, 30, 20, 90, 80, 70, 60, 40, 30}, 35, 10,
+         {10, 50, 20, 30, 30, 90, 80, 70, 60, 40}},
+    };
+    for (const RankCase& c : cases) {
+        RankTimes[2] = c.before;
+        ElapsedSeconds = c.time;
+        EXPECT_EQ(InsertRank(2), c.place) << c.name;
+        EXPECT_EQ(RankTimes[2], c.after) << c.name;
+    }
+    for (int32_t stage : {-1, 6, 1000}) EXPECT_EQ(InsertRank(stage), 10) << stage;
+}
+
+// The list is kept where it is read from; a data tree that refuses the write
+// sends it to the save folder, whose copy is then read first.
+TEST_F(SavedListsTest, ListsMoveToTheSaveFolderWhenTheDataTreeRefuses) {
+    StageUnlocked = {1, 0, 0, 0, 0, 0};
+    WriteUnlockList();
+    EXPECT_EQ(ReadBytes(data_ / "list/select.lst"), "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n");
+    // A folder the game cannot write into (a file where the folder was works for root too).
+    fs::remove_all(data_ / "list");
+    std::ofstream(data_ / "list") << "not a folder";
+    StageUnlocked = {1, 1, 0, 0, 0, 0};
+    WriteUnlockList();
+    EXPECT_EQ(ReadBytes(saves_ / "list/select.lst"), "/1,2,3,4,5,6\r\n1,1,0,0,0,0\r\n");
+    EXPECT_EQ(kit::SavedFilePath("dat/list/select.lst"), (saves_ / "list/select.lst").string());
+    ResetAllGameState();
+    ReadUnlockList();
+    EXPECT_EQ(StageUnlocked[1], 1);
+    EXPECT_TRUE(kit::DebugLogLines().empty());
+}
+
+TEST_F(SavedListsTest, AListNoFolderTakesIsReportedOnce) {
+    fs::remove_all(data_ / "list");
+    std::ofstream(data_ / "list") << "not a folder";
+    std::ofstream(saves_.string()) << "not a folder either";
+    for (int i = 0; i < 3; ++i) WriteRankList();
+    WriteUnlockList();
+    const auto lines = kit::DebugLogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("rank.lst"), std::string::npos);
+    EXPECT_NE(lines[1].find("select.lst"), std::string::npos);
+}
+
+TEST_F(SavedListsTest, SaveFolderFollowsXdgDataHome) {
+    kit::SetSaveDirectory("");
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string kept = old != nullptr ? old : "";
+    setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+    EXPECT_EQ(kit::SaveDirectory(), "/somewhere/data/frostline");
+    setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(kit::SaveDirectory(), "/home/player/.local/share/frostline");
+    if (old != nullptr) setenv("XDG_DATA_HOME", kept.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

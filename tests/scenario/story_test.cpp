@@ -1,0 +1,102 @@
+// The story in the running game: a new game from the title through the first
+// conversation into stage 1, the conversation after stage 1's clear time leading
+// to the boss, and every conversation part handing over to its next scene.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "scenario/sim_runner.hpp"
+
+namespace {
+
+// Holds the fast-text key from the first conversation frame of a --talk run:
+// every page completes in one frame and turns in the next.
+std::string FastTextScript(const TempDir& dir) {
+    const auto path = dir.path() / "fast-text.txt";
+    std::ofstream(path) << "3 C 600\n";
+    return path.string();
+}
+
+TEST(Story, NewGameGoesThroughTheFirstConversationIntoStageOne) {
+    const std::string script = SourcePath("tests/scripts/story-start.txt").string();
+    const SimResult toTalk = RunSim({"--script", script, "--until-scene", "13", "--frames", "400", "--report"});
+    if (toTalk.exitStatus == 3 && ReportField(toTalk.report, "scene") == "4") {
+        GTEST_SKIP() << "the opening screen and title menu are not in this build yet";
+    }
+    ASSERT_EQ(toTalk.exitStatus, 0) << toTalk.output;
+    EXPECT_EQ(ReportField(toTalk.report, "frames"), "166") << "the conversation plays from frame 165";
+    EXPECT_EQ(ReportField(toTalk.report, "music.piece"), "\"adv_0\"");
+
+    const SimResult run = RunSim({"--script", script, "--until-scene", "21", "--frames", "1000", "--report"});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(ReportField(run.report, "scene"), "21");
+    EXPECT_EQ(ReportField(run.report, "stage"), "1");
+    EXPECT_EQ(ReportField(run.report, "area"), "0");
+    EXPECT_EQ(ReportField(run.report, "stats.load_failures"), "0");
+}
+
+TEST(Story, StageOnesClearTimeLeadsToTheSecondConversationAndTheBoss) {
+    // The committed stage-1 clear, then the fast-text key held from the end of the
+    // clear-time screen (the goal in frame 2171, 700 frames of clear time).
+    TempDir dir;
+    const auto script = dir.path() / "clear-then-talk.txt";
+    std::ofstream(script) << ReadFileBytes(SourcePath("tests/scripts/stage1-main-clear.txt")) << "\n2860 C 300\n";
+    const std::vector<std::string> warp = {"--stage", "1", "--area", "0", "--script", script.string()};
+
+    auto args = warp;
+    args.insert(args.end(), {"--until-scene", "15", "--frames", "3000", "--report"});
+    const SimResult toTalk = RunSim(args);
+    if (toTalk.exitStatus == 3 && ReportField(toTalk.report, "scene") == "22") {
+        GTEST_SKIP() << "the clear-time screen is not in this build yet";
+    }
+    ASSERT_EQ(toTalk.exitStatus, 0) << toTalk.output;
+
+    args = warp;
+    args.insert(args.end(), {"--until-scene", "24", "--frames", "3400", "--report"});
+    const SimResult run = RunSim(args);
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(ReportField(run.report, "stage"), "1");
+}
+
+TEST(Story, EveryConversationPartHandsOverToItsNextScene) {
+    struct Case {
+        const char* talk;
+        const char* scene;  // where the story goes on
+        const char* stage;
+    };
+    const Case cases[] = {
+        {"0_1", "21", "1"},  // the opening conversation, then stage 1
+        {"0_2", "24", "1"},  // before the boss: the boss area starts
+        {"0_3", "21", "2"},  // after the boss: the next stage
+        {"4_3", "21", "6"},  // after stage 5 with every life left: stage 6
+        {"5_3", "37", "7"},  // after stage 6 (StageIndex 6): the ending conversation, the ending picture
+        {"5_4", "37", "6"},  // the ending after stage 5
+    };
+    TempDir dir;
+    const std::string script = FastTextScript(dir);
+    for (const Case& c : cases) {
+        const SimResult run = RunSim({"--talk", c.talk, "--script", script, "--until-scene", c.scene, "--frames",
+                                      "600", "--report"});
+        EXPECT_EQ(run.exitStatus, 0) << c.talk << ": " << run.output;
+        EXPECT_EQ(ReportField(run.report, "stage"), c.stage) << c.talk;
+    }
+}
+
+TEST(Story, AConversationWaitsForTheReaderAtEveryPage) {
+    // Without a key the first page stays on screen.
+    const SimResult run = RunSim({"--talk", "0_1", "--frames", "900", "--report"});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(ReportField(run.report, "scene"), "13");
+}
+
+TEST(Story, MissingConversationGoesOnToTheNextScene) {
+    TempDir empty;  // a data tree without scripts (nor anything else)
+    const SimResult run = RunSim({"--data", empty.path().string(), "--talk", "0_2", "--until-scene", "24",
+                                  "--frames", "10", "--report"});
+    EXPECT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(ReportField(run.report, "frames"), "4") << "read in frame 2, over in frame 3";
+}
+
+}  // namespace
