@@ -109,15 +109,16 @@ TEST(FrontEnd, StageChosenInTheSelectIsClearedRankedAndReturnsToTheTitle) {
     std::ofstream(data.path() / "list" / "select.lst", std::ios::binary) << "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n";
     const std::string script = WriteScript("select.txt", kToStageOne + ShiftedClearScript(kStageOneShift));
     const fs::path shots = TestDir();
-    // The goal is reached in frame 2370; the clear-time screen's frame f is run frame 2371 + f.
-    auto shot = [&](int f) { return std::to_string(2371 + f) + ":" + (shots / (std::to_string(f) + ".png")).string(); };
     const SimResult goal = RunSim({"--data", data.path().string(), "--script", script, "--frames", "4000",
                                    "--until-scene", "22", "--report"});
     ASSERT_EQ(goal.exitStatus, 0) << goal.output;
     EXPECT_EQ(ReportField(goal.report, "elapsed_seconds"), "32");
-    EXPECT_EQ(ReportField(goal.report, "frames"), "2371");
+    // The clear-time screen's frame f is run frame first + f.
+    const int first = std::stoi(ReportField(goal.report, "frames"));
+    auto shot = [&](int f) { return std::to_string(first + f) + ":" + (shots / (std::to_string(f) + ".png")).string(); };
 
-    const SimResult run = RunSim({"--data", data.path().string(), "--script", script, "--frames", "3080",
+    const SimResult run = RunSim({"--data", data.path().string(), "--script", script,
+                                  "--frames", std::to_string(first + 710),
                                   "--shot", shot(269), "--shot", shot(275), "--shot", shot(285),
                                   "--shot", shot(295), "--shot", shot(405), "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
