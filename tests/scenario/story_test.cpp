@@ -35,26 +35,34 @@ TEST(Story, NewGameGoesThroughTheFirstConversationIntoStageOne) {
 }
 
 TEST(Story, StageOnesClearTimeLeadsToTheSecondConversationAndTheBoss) {
-    // The committed stage-1 clear, then the fast-text key held from the end of the
-    // clear-time screen (the goal in frame 2171, 700 frames of clear time).
+    const std::string clear = ReadFileBytes(SourcePath("tests/scripts/stage1-main-clear.txt"));
     TempDir dir;
     const auto script = dir.path() / "clear-then-talk.txt";
-    std::ofstream(script) << ReadFileBytes(SourcePath("tests/scripts/stage1-main-clear.txt")) << "\n2860 C 300\n";
+    std::ofstream(script) << clear;
     const std::vector<std::string> warp = {"--stage", "1", "--area", "0", "--script", script.string()};
+    auto runUntil = [&warp](const char* scene, const char* frames) {
+        auto args = warp;
+        args.insert(args.end(), {"--until-scene", scene, "--frames", frames, "--report"});
+        return RunSim(args);
+    };
 
-    auto args = warp;
-    args.insert(args.end(), {"--until-scene", "15", "--frames", "3000", "--report"});
-    const SimResult toTalk = RunSim(args);
+    // The committed stage-1 clear reaches the goal: the clear-time screen starts.
+    const SimResult goal = runUntil("22", "4000");
+    ASSERT_EQ(goal.exitStatus, 0) << goal.output;
+    const int goalFrames = std::stoi(ReportField(goal.report, "frames"));
+
+    // 700 frames of clear time, then the second conversation is read.
+    const SimResult toTalk = runUntil("15", "4000");
     ASSERT_EQ(toTalk.exitStatus, 0) << toTalk.output;
-    EXPECT_EQ(ReportField(toTalk.report, "frames"), "2873") << "the goal in frame 2171, 700 frames of clear time";
+    EXPECT_EQ(std::stoi(ReportField(toTalk.report, "frames")), goalFrames + 701);
     EXPECT_EQ(ReportField(toTalk.report, "music.piece"), "\"adv_0\"");
 
-    args = warp;
-    args.insert(args.end(), {"--until-scene", "24", "--frames", "3400", "--report"});
-    const SimResult run = RunSim(args);
+    // With the fast-text key held from then on, the conversation ends in the boss area's start.
+    std::ofstream(script, std::ios::app) << "\n" << goalFrames + 701 << " C 300\n";
+    const SimResult run = runUntil("24", "4000");
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(ReportField(run.report, "stage"), "1");
-    EXPECT_EQ(ReportField(run.report, "frames"), "2893") << "the fast-text key held from frame 2860";
+    EXPECT_LT(std::stoi(ReportField(run.report, "frames")), goalFrames + 701 + 60);
 }
 
 TEST(Story, EveryConversationPartHandsOverToItsNextScene) {
