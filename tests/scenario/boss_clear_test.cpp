@@ -1,4 +1,4 @@
-// The boss fights of stages 2 to 6 played through by their input scripts,
+// The boss fights played through by their input scripts,
 // from the level warp into the boss area to the conversation after the boss.
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ TEST_P(BossClearTest, ScriptBeatsTheBossWithoutLosingALife) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BossClearTest,
-                         ::testing::Values(BossClear{2, "stage2-boss-clear.txt", 3},
+                         ::testing::Values(BossClear{1, "stage1-boss-clear.txt", 5},
+                                           BossClear{2, "stage2-boss-clear.txt", 3},
                                            BossClear{3, "stage3-boss-clear.txt", 5},
                                            BossClear{4, "stage4-boss-clear.txt", 5}),
                          [](const ::testing::TestParamInfo<BossClear>& info) {
