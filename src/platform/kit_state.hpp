@@ -22,12 +22,18 @@ constexpr int kScreenH = 600;
 // transparent pixels; `opaque` shows every pixel with full alpha. Both point
 // to the same texture when the picture has no transparent pixel at all, and
 // for off-screen images (render targets).
+//
+// A picture file is decoded on a background thread; its textures are made on
+// the frame thread once the decode is done (at a present, or at once when the
+// picture is first drawn), so `keyed` and `opaque` are null until then.
+struct PictureDecode;
 struct Picture {
     SDL_Texture* keyed = nullptr;
     SDL_Texture* opaque = nullptr;
     int width = 0;
     int height = 0;
     bool renderTarget = false;
+    std::shared_ptr<PictureDecode> decode;  // while the file is being decoded
     ~Picture();
 };
 
@@ -79,8 +85,12 @@ struct KitState {
 
 KitState& State();
 
-// Image table access; nullptr for an unknown handle.
+// Image table access; nullptr for an unknown handle or a picture whose file
+// turned out broken. Waits for the picture's decode when it is still running.
 ImageRecord* FindImage(ImageHandle image);
+// Makes the textures of pictures whose background decode has finished, for
+// at most budgetMs (the rest wait for a later frame or their first draw).
+void FinishDecodedPictures(int budgetMs);
 void FreeAllImages();
 // Replaces pixels of a picture from an ARGB8888 surface of the same size as rect.
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb);

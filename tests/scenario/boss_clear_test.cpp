@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, BossClearTest,
                          ::testing::Values(BossClear{1, "stage1-boss-clear.txt", 5},
                                            BossClear{2, "stage2-boss-clear.txt", 3},
                                            BossClear{3, "stage3-boss-clear.txt", 5},
-                                           BossClear{4, "stage4-boss-clear.txt", 5}),
+                                           BossClear{4, "stage4-boss-clear.txt", 5},
+                                           BossClear{6, "stage6-boss-clear.txt", 5}),
                          [](const ::testing::TestParamInfo<BossClear>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
