@@ -2,6 +2,7 @@
 // from the level warp into the boss area to the conversation after the boss.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "scenario/sim_runner.hpp"
@@ -41,5 +42,34 @@ INSTANTIATE_TEST_SUITE_P(Stages, BossClearTest,
                          [](const ::testing::TestParamInfo<BossClear>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });
+
+// After the last boss: the conversation after it (taps of the attack button
+// page through it), the ending conversation, the ending picture, and after
+// 500 frames the new game's opening.
+TEST(BossClearEndingTest, LastBossLeadsToTheEndingPictureAndBackToTheOpening) {
+    TempDir dir;
+    const std::filesystem::path script = dir.path() / "ending.txt";
+    {
+        std::ofstream out(script, std::ios::binary);
+        out << ReadFileBytes(SourcePath("tests/scripts/stage6-boss-clear.txt"));
+        for (int frame = 4300; frame < 9000; frame += 6) out << frame << " Z\n";
+    }
+    const std::vector<std::string> common{"--stage", "6", "--area", "1", "--script",
+                                          script.string(), "--frames", "12000", "--report"};
+    std::vector<std::string> toEnding = common;
+    toEnding.insert(toEnding.end(), {"--until-scene", "37"});
+    const SimResult ending = RunSim(toEnding);
+    ASSERT_EQ(ending.exitStatus, 0) << ending.output;
+    EXPECT_EQ(ReportField(ending.report, "stage_index"), "6");  // past the sixth stage
+    EXPECT_EQ(ReportField(ending.report, "stats.deaths"), "0");
+
+    std::vector<std::string> toOpening = common;
+    toOpening.insert(toOpening.end(), {"--until-scene", "4"});
+    const SimResult opening = RunSim(toOpening);
+    ASSERT_EQ(opening.exitStatus, 0) << opening.output;
+    EXPECT_EQ(ReportField(opening.report, "stage_index"), "0");
+    EXPECT_GE(std::stoi(ReportField(opening.report, "frames")),
+              std::stoi(ReportField(ending.report, "frames")) + 500);
+}
 
 }  // namespace
