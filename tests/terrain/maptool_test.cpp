@@ -68,10 +68,12 @@ TEST_F(MapTool, CheckReportsSizesObjectsAndProblems) {
 }
 
 // Warnings about cells that read wrong in play: water boxes that overlap, and
-// cells whose picture the stage named does not load.
+// cells whose picture the stage named does not load; boss areas checked as such.
 TEST_F(MapTool, CheckWarnsAboutWaterAndUnloadedPictures) {
     const std::string water = WriteMapFile("water.map", "p~  ~   ~   \n  ~~        ");
     const std::string mixed = WriteMapFile("mixed.map", "pMM_oz#T~   ");
+    const std::string boss = WriteMapFile("b-st3-1.map", "#    #\n######");
+    const std::string stage1Boss = WriteMapFile("b-st0-1.map", "#    #\n######");
     struct Case {
         std::string arguments;
         std::vector<std::string> expected, absent;
@@ -90,6 +92,9 @@ TEST_F(MapTool, CheckWarnsAboutWaterAndUnloadedPictures) {
         {mixed + " --stage 4", {"stage 4 does not load the picture of 'o'"}, {"of 'M'", "of '_'", "of 'z'"}},
         {mixed + " --stage 3", {"stage 3 does not load the picture of 'M'"}, {"of 'o'"}},
         {mixed, {}, {"does not load"}},
+        // A boss area has no goal; only stage 1's starts her at the map's start.
+        {boss + " --stage 4", {"start: none"}, {"goal", "no heroine start"}},
+        {stage1Boss + " --stage 1", {"no heroine start"}, {"goal"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -1,6 +1,7 @@
 #include "map_check.hpp"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "game/stage_flow.hpp"
 #include "map_scan.hpp"
@@ -46,10 +47,19 @@ void PrintPlaces(const char* name, const std::vector<CellPosition>& places) {
     std::printf("\n");
 }
 
-void CheckStart(const MapScan& scan, Findings& findings) {
+// A boss area's map ("b-st<stage>-1.map"): it has no goal, and only stage 1's
+// boss area starts her at the map's start; the others put her at a fixed place.
+bool IsBossAreaMap(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    int stageIndex = 0, area = 0;
+    char end = 0;
+    return std::sscanf(name.c_str(), "b-st%d-%d.ma%c", &stageIndex, &area, &end) == 3 && area == 1;
+}
+
+void CheckStart(const MapScan& scan, bool startNeeded, Findings& findings) {
     if (scan.starts.empty()) {
         std::printf("  start: none\n");
-        findings.Warning("no heroine start 'p'");
+        if (startNeeded) findings.Warning("no heroine start 'p'");
         return;
     }
     const CellPosition& p = scan.starts.back();
@@ -150,14 +160,15 @@ int CheckMap(const std::string& path, int stage) {
     std::printf("  size: %d x %d cells (%d x %d px)\n", columns, rows, columns * kCellSize,
                 rows * kCellSize);
     PrintCodes(scan);
-    CheckStart(scan, findings);
+    const bool bossArea = IsBossAreaMap(path);
+    CheckStart(scan, !bossArea || stage == 0 || stage == 1, findings);
     PrintPlaces("carts", scan.carts);
     PrintPlaces("balloons", scan.balloons);
     CheckLines(scan, findings);
     CheckTable(scan, findings);
     CheckWater(scan, findings);
     if (stage != 0) CheckPictures(scan, stage, findings);
-    if (stage != 0 && columns > 0) CheckGoal(scan, stage, findings);
+    if (stage != 0 && columns > 0 && !bossArea) CheckGoal(scan, stage, findings);
     return findings.errors;
 }
 
