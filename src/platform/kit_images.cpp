@@ -24,15 +24,18 @@ std::vector<ImageRecord>& Images() {
     return images;
 }
 
-ImageHandle AddImage(const std::shared_ptr<Picture>& picture, const SDL_Rect& source) {
+// keyed: the picture's pixels with the colour key applied (nullptr for
+// off-screen images, which have no runs).
+ImageHandle AddImage(const std::shared_ptr<Picture>& picture, const SDL_Rect& source, SDL_Surface* keyed) {
+    ImageRecord record{picture, source, keyed ? CutIntoRuns(keyed, source) : std::vector<PictureRun>{}};
     auto& images = Images();
     for (size_t i = 0; i < images.size(); ++i) {
         if (!images[i].picture) {
-            images[i] = ImageRecord{picture, source};
+            images[i] = std::move(record);
             return static_cast<ImageHandle>(i);
         }
     }
-    images.push_back(ImageRecord{picture, source});
+    images.push_back(std::move(record));
     return static_cast<ImageHandle>(images.size() - 1);
 }
 
@@ -98,18 +101,73 @@ std::shared_ptr<Picture> PictureFromSurface(SDL_Surface* argb) {
     return picture;
 }
 
-std::shared_ptr<Picture> LoadPicture(const char* path) {
-    SDL_Surface* argb = LoadArgbSurface(path);
-    if (!argb) {
+// A loaded picture and its pixels with the colour key applied (freed with the object).
+struct LoadedPicture {
+    std::shared_ptr<Picture> picture;
+    SDL_Surface* keyed = nullptr;
+    LoadedPicture() = default;
+    LoadedPicture(const LoadedPicture&) = delete;
+    LoadedPicture& operator=(const LoadedPicture&) = delete;
+    ~LoadedPicture() { SDL_FreeSurface(keyed); }
+};
+
+void LoadPicture(const char* path, LoadedPicture& out) {
+    out.keyed = LoadArgbSurface(path);
+    if (!out.keyed) {
         ++State().loadFailures;
         std::fprintf(stderr, "kit: cannot load picture %s\n", path ? path : "(null)");
-        return nullptr;
+        return;
     }
-    auto picture = PictureFromSurface(argb);
-    SDL_FreeSurface(argb);
-    if (!picture) ++State().loadFailures;
-    return picture;
+    out.picture = PictureFromSurface(out.keyed);
+    if (!out.picture) ++State().loadFailures;
 }
+
+// A rectangle pays off when it saves more blending than its own call costs.
+constexpr int kPixelsPerRun = 512;
+
+// 0 transparent, 1 opaque, 2 partly transparent.
+int AlphaClass(Uint32 pixel) {
+    const Uint32 alpha = pixel >> 24;
+    return alpha == 0 ? 0 : alpha == 0xFF ? 1 : 2;
+}
+
+}  // namespace
+
+std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed, const SDL_Rect& cell) {
+    SDL_Rect whole{0, 0, keyed->w, keyed->h}, area;
+    if (!SDL_IntersectRect(&cell, &whole, &area)) return {};
+    const std::size_t limit = std::max<std::size_t>(1, static_cast<std::size_t>(area.w) * area.h / kPixelsPerRun);
+    std::vector<PictureRun> runs;
+    std::vector<PictureRun> row;
+    std::size_t open = 0;  // runs[open..] are the rectangles still growing downwards
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Uint32* pixels = Row(keyed, y);
+        row.clear();
+        for (int x = area.x; x < area.x + area.w;) {
+            const int kind = AlphaClass(pixels[x]);
+            int end = x + 1;
+            while (end < area.x + area.w && AlphaClass(pixels[end]) == kind) ++end;
+            if (kind != 0) row.push_back(PictureRun{SDL_Rect{x, y, end - x, 1}, kind == 1});
+            x = end;
+        }
+        // A row cut like the one above extends its rectangles by one line.
+        bool same = row.size() == runs.size() - open;
+        for (std::size_t i = 0; same && i < row.size(); ++i) {
+            const PictureRun& above = runs[open + i];
+            same = above.rect.x == row[i].rect.x && above.rect.w == row[i].rect.w && above.opaque == row[i].opaque;
+        }
+        if (same) {
+            for (std::size_t i = open; i < runs.size(); ++i) ++runs[i].rect.h;
+        } else {
+            open = runs.size();
+            runs.insert(runs.end(), row.begin(), row.end());
+        }
+        if (runs.size() > limit) return {};
+    }
+    return runs;
+}
+
+namespace {
 
 }  // namespace
 
@@ -123,6 +181,7 @@ ImageRecord* FindImage(ImageHandle image) {
 void FreeAllImages() { Images().clear(); }
 
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb) {
+    picture.pixelsReplaced = true;  // the runs cut at loading no longer describe it
     if (picture.renderTarget) {
         SDL_UpdateTexture(picture.keyed, &rect, argb->pixels, argb->pitch);
         return;
@@ -143,21 +202,24 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
 using detail::State;
 
 ImageHandle LoadImage(const char* path) {
-    auto picture = detail::LoadPicture(path);
-    if (!picture) return -1;
-    return detail::AddImage(picture, SDL_Rect{0, 0, picture->width, picture->height});
+    detail::LoadedPicture loaded;
+    detail::LoadPicture(path, loaded);
+    if (!loaded.picture) return -1;
+    return detail::AddImage(loaded.picture, SDL_Rect{0, 0, loaded.picture->width, loaded.picture->height},
+                            loaded.keyed);
 }
 
 int LoadImageGrid(const char* path, int count, int xCount, int yCount, int cellW, int cellH,
                   ImageHandle* handles) {
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
-    auto picture = detail::LoadPicture(path);
-    if (!picture) return -1;
+    detail::LoadedPicture loaded;
+    detail::LoadPicture(path, loaded);
+    if (!loaded.picture) return -1;
     if (xCount <= 0 || yCount <= 0 || cellW <= 0 || cellH <= 0) return -1;
     for (int i = 0; i < count && i < xCount * yCount; ++i) {
         SDL_Rect cell{(i % xCount) * cellW, (i / xCount) * cellH, cellW, cellH};
-        handles[i] = detail::AddImage(picture, cell);
+        handles[i] = detail::AddImage(loaded.picture, cell, loaded.keyed);
     }
     return 0;
 }
@@ -189,7 +251,7 @@ ImageHandle MakeOffscreenImage(int width, int height) {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SDL_SetRenderTarget(s.renderer, previous);
-    return detail::AddImage(picture, SDL_Rect{0, 0, width, height});
+    return detail::AddImage(picture, SDL_Rect{0, 0, width, height}, nullptr);
 }
 
 int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle image) {

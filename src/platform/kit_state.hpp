@@ -28,7 +28,15 @@ struct Picture {
     int width = 0;
     int height = 0;
     bool renderTarget = false;
+    bool pixelsReplaced = false;  // a screen capture wrote into it after loading
     ~Picture();
+};
+
+// A rectangle of a handle's picture (picture coordinates) whose pixels are all
+// opaque or all partly transparent.
+struct PictureRun {
+    SDL_Rect rect;
+    bool opaque;
 };
 
 // A handle: a picture and the rectangle of it the handle shows (grid cells
@@ -36,6 +44,12 @@ struct Picture {
 struct ImageRecord {
     std::shared_ptr<Picture> picture;
     SDL_Rect source{};
+    // The handle's pixels with the colour key applied, cut into rectangles:
+    // an unscaled keyed draw at the plain draw state copies the opaque ones,
+    // blends the partly transparent ones and skips the rest, which draws the
+    // same pixels as blending the whole picture at a fraction of the work.
+    // Empty when the picture has too many small runs for that to pay off.
+    std::vector<PictureRun> runs;
 };
 
 struct DrawState {
@@ -84,6 +98,10 @@ ImageRecord* FindImage(ImageHandle image);
 void FreeAllImages();
 // Replaces pixels of a picture from an ARGB8888 surface of the same size as rect.
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb);
+
+// Cuts the cell of a keyed ARGB8888 picture into runs (see ImageRecord::runs);
+// empty when cutting does not pay off.
+std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed, const SDL_Rect& cell);
 
 // Applies the current blend mode, tint and filter to a texture before a copy.
 void ApplyDrawState(SDL_Texture* texture, bool transparent);
