@@ -120,6 +120,9 @@ bool BossBodyOverlaps(double left, double top, double right, double bottom);
 
 // ---------------------------------------------------------------- drawing
 void DrawBoss();
+// Whether the boss is drawn this frame (not while absent, beaten or hidden,
+// and only on odd frames of its recovery: it blinks).
+bool BossShown();
 void DrawBossCompanions();
 void DrawBossHud();
 // The cell of the pose's picture set the boss shows now, or -1 for a pose

@@ -179,9 +179,13 @@ int BossPoseCell(const BossRecord& boss, int* set) {
     return FromLast(BossImages.poseCellCount[pose], k);
 }
 
+bool BossShown() {
+    if (Boss.state == BossNone || Boss.state == BossDefeated || Boss.visible == 0) return false;
+    return !(Boss.state == BossRecovering && Boss.hurtTimer % 2 == 0);
+}
+
 void DrawBoss() {
-    if (Boss.state == BossNone || Boss.state == BossDefeated || Boss.visible == 0) return;
-    if (Boss.state == BossRecovering && Boss.hurtTimer % 2 == 0) return;
+    if (!BossShown()) return;
     int set = 0;
     const int cell = BossPoseCell(Boss, &set);
     if (cell < 0) return;

@@ -11,8 +11,8 @@
 #include "bosses/boss_bullets.hpp"
 #include "bosses/boss_stage2.hpp"
 #include "bosses/boss_stages.hpp"
+#include "bosses/boss_summons.hpp"
 #include "effects/effects.hpp"
-#include "enemies/enemy.hpp"
 #include "player/player.hpp"
 #include "terrain/collision.hpp"
 
@@ -80,22 +80,6 @@ void LongHop(double targetX) {
     RequestSound(kSoundHop);
     Boss.pose = PoseHop;
     Hop((targetX + RandomSpread(30) - Boss.x) / 120, -20);
-}
-
-void AddFluffBall(double x, double y) {
-    EnemyPlacement p{};
-    p.x = x;
-    p.y = y;
-    p.width = p.height = 40;
-    p.imageSet = 3;  // kedama
-    p.moveType = 0;  // walker
-    p.hitPoints = 10;
-    p.kind = ReactionKind::SmallIce;
-    const int32_t slot = FindFreeEnemySlot();
-    if (slot < 0) return;  // the table is full: no fluff-ball
-    SpawnEnemyFromPlacement(slot, p);
-    // Small enough to fit between the blocks of the arena floor.
-    Enemies[slot].bodyCircle.radius = Enemies[slot].centreCircle.radius = 10;
 }
 
 void Summon(int32_t a) {

@@ -265,8 +265,11 @@ void ReflectIceOnMirrors() {
                               mirror.boxTop, mirror.boxRight, mirror.boxBottom)) {
                 continue;
             }
+            // Sent back away from the mirror; a block already leaving it is
+            // left alone, or it would be turned back in and stay caught there.
+            const double direction = block.x < mirror.x ? -1.0 : 1.0;
+            if (block.vx * direction > 0) continue;
             RequestSound(kSoundMirror);
-            const double direction = block.vx > 0 ? -1.0 : 1.0;
             block.x += kMirrorKick * direction;
             block.vx = block.speed = kMirrorKick * direction;
             SpawnRingWave(kRingWaveDrift * direction, block.x, block.y);

@@ -18,9 +18,6 @@
 #include "frontend/title_menu.hpp"
 #include "platform/kit.hpp"
 
-// Handlers that belong to other subsystems are called at the places marked
-// "PENDING(<subsystem>)"; each subsystem replaces its marker with its call when it lands.
-
 namespace {
 void RunSceneHandler() {
     switch (SceneId) {

@@ -62,15 +62,15 @@ bool PlainDrawState() {
 // copied, the partly transparent ones blended. The renderer places an
 // unscaled copy at the whole pixel toward zero of its position, and so does
 // this.
-int CopyRuns(const ImageRecord& record, float x, float y) {
+int CopyRuns(const Picture& picture, float x, float y) {
     SDL_Renderer* renderer = State().renderer;
-    SDL_Texture* keyed = record.picture->keyed;
-    SDL_Texture* opaque = record.picture->opaque;
+    SDL_Texture* keyed = picture.keyed;
+    SDL_Texture* opaque = picture.opaque;
     ApplyDrawState(opaque, false);
     if (keyed != opaque) ApplyDrawState(keyed, true);
-    const int left = static_cast<int>(x) - record.source.x;
-    const int top = static_cast<int>(y) - record.source.y;
-    for (const PictureRun& run : record.runs) {
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    for (const PictureRun& run : picture.runs) {
         const SDL_Rect dst{left + run.rect.x, top + run.rect.y, run.rect.w, run.rect.h};
         if (SDL_RenderCopy(renderer, run.opaque ? opaque : keyed, &run.rect, &dst) != 0) return -1;
     }
@@ -100,8 +100,10 @@ int DrawImageF(float x, float y, ImageHandle image, bool transparent) {
     if (!record || !State().renderer) return -1;
     const SDL_Rect& rect = record->source;
     if (detail::OffTarget(x, y, static_cast<float>(rect.w), static_cast<float>(rect.h))) return 0;
-    if (transparent && !record->runs.empty() && !record->picture->pixelsReplaced && detail::PlainDrawState()) {
-        return detail::CopyRuns(*record, x, y);
+    const detail::Picture& picture = *record->picture;
+    const bool wholePicture = rect.x == 0 && rect.y == 0 && rect.w == picture.width && rect.h == picture.height;
+    if (transparent && wholePicture && !picture.runs.empty() && detail::PlainDrawState()) {
+        return detail::CopyRuns(picture, x, y);
     }
     auto source = detail::Prepare(image, transparent);
     SDL_FRect dst{x, y, static_cast<float>(rect.w), static_cast<float>(rect.h)};

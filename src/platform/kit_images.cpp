@@ -1,17 +1,44 @@
-// Pictures: loading (any format SDL2_image reads, whatever the extension),
-// the colour key, grid cutting, off-screen images and screen capture.
+// Pictures: loading (any format SDL2_image reads, whatever the extension;
+// PNG files decoded on background threads), the colour key, grid cutting,
+// off-screen images and screen capture.
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/kit_state.hpp"
 
 namespace kit {
 namespace detail {
 
+// The hand-over between a background decode and the frame thread.
+struct PictureDecode {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool cancelled = false;      // the picture went away: the decoder drops its work
+    SDL_Surface* opaque = nullptr;
+    SDL_Surface* keyed = nullptr;  // nullptr: the picture has no transparent pixel
+    std::vector<PictureRun> runs;
+    bool failed = false;
+
+    void FreeSurfaces() {
+        if (keyed) SDL_FreeSurface(keyed);
+        if (opaque) SDL_FreeSurface(opaque);
+        keyed = opaque = nullptr;
+    }
+};
+
 Picture::~Picture() {
+    if (decode) {
+        std::lock_guard lock(decode->mutex);
+        decode->cancelled = true;
+        decode->FreeSurfaces();
+    }
     if (opaque && opaque != keyed) SDL_DestroyTexture(opaque);
     if (keyed) SDL_DestroyTexture(keyed);
 }
@@ -24,18 +51,15 @@ std::vector<ImageRecord>& Images() {
     return images;
 }
 
-// keyed: the picture's pixels with the colour key applied (nullptr for
-// off-screen images, which have no runs).
-ImageHandle AddImage(const std::shared_ptr<Picture>& picture, const SDL_Rect& source, SDL_Surface* keyed) {
-    ImageRecord record{picture, source, keyed ? CutIntoRuns(keyed, source) : std::vector<PictureRun>{}};
+ImageHandle AddImage(const std::shared_ptr<Picture>& picture, const SDL_Rect& source) {
     auto& images = Images();
     for (size_t i = 0; i < images.size(); ++i) {
         if (!images[i].picture) {
-            images[i] = std::move(record);
+            images[i] = ImageRecord{picture, source};
             return static_cast<ImageHandle>(i);
         }
     }
-    images.push_back(std::move(record));
+    images.push_back(ImageRecord{picture, source});
     return static_cast<ImageHandle>(images.size() - 1);
 }
 
@@ -51,16 +75,25 @@ Uint32* Row(SDL_Surface* s, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
 }
 
+// The colour key as it stands when a picture is loaded.
+struct ColourKey {
+    bool set = false;
+    Uint32 rgb = 0;
+};
+
+ColourKey CurrentColourKey() {
+    const auto& s = State();
+    return ColourKey{s.colourKeySet, (Uint32{s.keyR} << 16) | (Uint32{s.keyG} << 8) | s.keyB};
+}
+
 // Turns key-coloured pixels transparent (black, so filtering leaves no
 // key-coloured fringe). Returns whether any pixel is not fully opaque.
-bool ApplyColourKey(SDL_Surface* argb) {
-    const auto& s = State();
-    const Uint32 key = (Uint32{s.keyR} << 16) | (Uint32{s.keyG} << 8) | s.keyB;
+bool ApplyColourKey(SDL_Surface* argb, const ColourKey& key) {
     bool anyTransparent = false;
     for (int y = 0; y < argb->h; ++y) {
         Uint32* row = Row(argb, y);
         for (int x = 0; x < argb->w; ++x) {
-            if (s.colourKeySet && (row[x] & 0xFFFFFFu) == key) row[x] = 0;
+            if (key.set && (row[x] & 0xFFFFFFu) == key.rgb) row[x] = 0;
             if ((row[x] >> 24) != 0xFF) anyTransparent = true;
         }
     }
@@ -74,9 +107,7 @@ void MakeOpaque(SDL_Surface* argb) {
     }
 }
 
-SDL_Surface* LoadArgbSurface(const char* path) {
-    if (!State().renderer || !path) return nullptr;
-    std::string resolved = ResolvePath(path);
+SDL_Surface* LoadArgbSurface(const std::string& resolved) {
     SDL_Surface* raw = IMG_Load(resolved.c_str());
     if (!raw) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -84,42 +115,14 @@ SDL_Surface* LoadArgbSurface(const char* path) {
     return argb;
 }
 
-std::shared_ptr<Picture> PictureFromSurface(SDL_Surface* argb) {
-    auto picture = std::make_shared<Picture>();
-    picture->width = argb->w;
-    picture->height = argb->h;
+// The two versions of a decoded picture: every pixel opaque, and keyed (left
+// in argb; false when it has no transparent pixel and the opaque one serves).
+SDL_Surface* SplitOpaqueAndKeyed(SDL_Surface* argb, const ColourKey& key, bool& keyed) {
     SDL_Surface* opaque = SDL_DuplicateSurface(argb);
     if (!opaque) return nullptr;
     MakeOpaque(opaque);
-    picture->opaque = TextureFromSurface(opaque);
-    SDL_FreeSurface(opaque);
-    if (ApplyColourKey(argb))
-        picture->keyed = TextureFromSurface(argb);
-    else
-        picture->keyed = picture->opaque;
-    if (!picture->keyed || !picture->opaque) return nullptr;
-    return picture;
-}
-
-// A loaded picture and its pixels with the colour key applied (freed with the object).
-struct LoadedPicture {
-    std::shared_ptr<Picture> picture;
-    SDL_Surface* keyed = nullptr;
-    LoadedPicture() = default;
-    LoadedPicture(const LoadedPicture&) = delete;
-    LoadedPicture& operator=(const LoadedPicture&) = delete;
-    ~LoadedPicture() { SDL_FreeSurface(keyed); }
-};
-
-void LoadPicture(const char* path, LoadedPicture& out) {
-    out.keyed = LoadArgbSurface(path);
-    if (!out.keyed) {
-        ++State().loadFailures;
-        std::fprintf(stderr, "kit: cannot load picture %s\n", path ? path : "(null)");
-        return;
-    }
-    out.picture = PictureFromSurface(out.keyed);
-    if (!out.picture) ++State().loadFailures;
+    keyed = ApplyColourKey(argb, key);
+    return opaque;
 }
 
 // A rectangle pays off when it saves more blending than its own call costs.
@@ -133,20 +136,18 @@ int AlphaClass(Uint32 pixel) {
 
 }  // namespace
 
-std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed, const SDL_Rect& cell) {
-    SDL_Rect whole{0, 0, keyed->w, keyed->h}, area;
-    if (!SDL_IntersectRect(&cell, &whole, &area)) return {};
-    const std::size_t limit = std::max<std::size_t>(1, static_cast<std::size_t>(area.w) * area.h / kPixelsPerRun);
+std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed) {
+    const std::size_t limit = std::max<std::size_t>(1, static_cast<std::size_t>(keyed->w) * keyed->h / kPixelsPerRun);
     std::vector<PictureRun> runs;
     std::vector<PictureRun> row;
     std::size_t open = 0;  // runs[open..] are the rectangles still growing downwards
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    for (int y = 0; y < keyed->h; ++y) {
         const Uint32* pixels = Row(keyed, y);
         row.clear();
-        for (int x = area.x; x < area.x + area.w;) {
+        for (int x = 0; x < keyed->w;) {
             const int kind = AlphaClass(pixels[x]);
             int end = x + 1;
-            while (end < area.x + area.w && AlphaClass(pixels[end]) == kind) ++end;
+            while (end < keyed->w && AlphaClass(pixels[end]) == kind) ++end;
             if (kind != 0) row.push_back(PictureRun{SDL_Rect{x, y, end - x, 1}, kind == 1});
             x = end;
         }
@@ -169,19 +170,172 @@ std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed, const SDL_Rect& cell) {
 
 namespace {
 
+bool MakeTextures(Picture& picture, SDL_Surface* opaque, SDL_Surface* keyed) {
+    picture.opaque = TextureFromSurface(opaque);
+    picture.keyed = keyed ? TextureFromSurface(keyed) : picture.opaque;
+    return picture.keyed && picture.opaque;
+}
+
+void CountFailure(const char* path) {
+    ++State().loadFailures;
+    std::fprintf(stderr, "kit: cannot load picture %s\n", path);
+}
+
+std::shared_ptr<Picture> LoadPictureNow(const std::string& resolved, const char* path) {
+    SDL_Surface* argb = LoadArgbSurface(resolved);
+    if (!argb) {
+        CountFailure(path);
+        return nullptr;
+    }
+    auto picture = std::make_shared<Picture>();
+    picture->width = argb->w;
+    picture->height = argb->h;
+    bool keyed = false;
+    SDL_Surface* opaque = SplitOpaqueAndKeyed(argb, CurrentColourKey(), keyed);
+    bool ok = opaque && MakeTextures(*picture, opaque, keyed ? argb : nullptr);
+    if (ok) picture->runs = CutIntoRuns(argb);
+    if (opaque) SDL_FreeSurface(opaque);
+    SDL_FreeSurface(argb);
+    if (!ok) ++State().loadFailures;
+    return ok ? picture : nullptr;
+}
+
+// Width and height from a PNG's header; false for any other file.
+bool ReadPngSize(const std::string& resolved, int& width, int& height) {
+    std::FILE* f = std::fopen(resolved.c_str(), "rb");
+    if (!f) return false;
+    unsigned char head[24] = {};
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    auto word = [&](int at) {
+        return (Uint32{head[at]} << 24) | (Uint32{head[at + 1]} << 16) | (Uint32{head[at + 2]} << 8) | head[at + 3];
+    };
+    if (word(16) == 0 || word(20) == 0 || word(16) > 65535 || word(20) > 65535) return false;
+    width = static_cast<int>(word(16));
+    height = static_cast<int>(word(20));
+    return true;
+}
+
+void DecodeInBackground(std::string resolved, ColourKey key, std::shared_ptr<PictureDecode> decode) {
+    {
+        std::lock_guard lock(decode->mutex);
+        if (decode->cancelled) {
+            decode->finished = true;
+            decode->done.notify_all();
+            return;
+        }
+    }
+    SDL_Surface* argb = LoadArgbSurface(resolved);
+    bool keyed = false;
+    SDL_Surface* opaque = argb ? SplitOpaqueAndKeyed(argb, key, keyed) : nullptr;
+    std::vector<PictureRun> runs = opaque ? CutIntoRuns(argb) : std::vector<PictureRun>{};
+    if (argb && !keyed) {
+        SDL_FreeSurface(argb);
+        argb = nullptr;
+    }
+    std::lock_guard lock(decode->mutex);
+    decode->failed = !opaque;
+    decode->opaque = opaque;
+    decode->keyed = argb;
+    decode->runs = std::move(runs);
+    if (decode->cancelled) decode->FreeSurfaces();
+    decode->finished = true;
+    decode->done.notify_all();
+}
+
+// Pictures still waiting for their textures, in the order they were loaded.
+std::vector<std::shared_ptr<Picture>>& Decoding() {
+    static std::vector<std::shared_ptr<Picture>> decoding;
+    return decoding;
+}
+
+// PNG files, whose size the header gives, are decoded in the background;
+// other formats at once.
+std::shared_ptr<Picture> LoadPicture(const char* path) {
+    if (!State().renderer || !path) {
+        CountFailure(path ? path : "(null)");
+        return nullptr;
+    }
+    const std::string resolved = ResolvePath(path);
+    int width = 0, height = 0;
+    if (!ReadPngSize(resolved, width, height)) return LoadPictureNow(resolved, path);
+    auto picture = std::make_shared<Picture>();
+    picture->width = width;
+    picture->height = height;
+    picture->decode = std::make_shared<PictureDecode>();
+    RunInBackground([resolved, key = CurrentColourKey(), decode = picture->decode] {
+        DecodeInBackground(resolved, key, decode);
+    });
+    Decoding().push_back(picture);
+    return picture;
+}
+
+// Makes the textures of a decoded picture (waiting for the decode when wait).
+// False while the decode still runs.
+bool FinishPicture(Picture& picture, bool wait) {
+    if (!picture.decode) return true;
+    PictureDecode& decode = *picture.decode;
+    std::unique_lock lock(decode.mutex);
+    if (!decode.finished) {
+        if (!wait) return false;
+        decode.done.wait(lock, [&] { return decode.finished; });
+    }
+    bool ok = !decode.failed && decode.opaque->w == picture.width && decode.opaque->h == picture.height &&
+              MakeTextures(picture, decode.opaque, decode.keyed);
+    if (!ok) {
+        if (picture.keyed == picture.opaque) picture.keyed = nullptr;
+        if (picture.opaque) SDL_DestroyTexture(picture.opaque);
+        if (picture.keyed) SDL_DestroyTexture(picture.keyed);
+        picture.keyed = picture.opaque = nullptr;
+        ++State().loadFailures;
+        std::fprintf(stderr, "kit: a picture file is broken\n");
+    }
+    if (ok) picture.runs = std::move(decode.runs);
+    decode.FreeSurfaces();
+    lock.unlock();
+    picture.decode.reset();
+    return true;
+}
+
 }  // namespace
 
-ImageRecord* FindImage(ImageHandle image) {
+namespace {
+
+ImageRecord* LookUp(ImageHandle image) {
     auto& images = Images();
     if (image < 0 || image >= static_cast<int>(images.size())) return nullptr;
     ImageRecord& record = images[static_cast<size_t>(image)];
     return record.picture ? &record : nullptr;
 }
 
-void FreeAllImages() { Images().clear(); }
+}  // namespace
+
+ImageRecord* FindImage(ImageHandle image) {
+    ImageRecord* record = LookUp(image);
+    if (!record) return nullptr;
+    FinishPicture(*record->picture, true);
+    return record->picture->opaque ? record : nullptr;
+}
+
+void FinishDecodedPictures(int budgetMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(budgetMs);
+    auto& decoding = Decoding();
+    std::erase_if(decoding, [until](const std::shared_ptr<Picture>& picture) {
+        if (!picture->decode) return true;  // already finished by a draw
+        return std::chrono::steady_clock::now() < until && FinishPicture(*picture, false);
+    });
+}
+
+void FreeAllImages() {
+    Decoding().clear();
+    Images().clear();
+}
 
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb) {
-    picture.pixelsReplaced = true;  // the runs cut at loading no longer describe it
+    picture.runs.clear();  // the runs describe the pixels loaded, not these
     if (picture.renderTarget) {
         SDL_UpdateTexture(picture.keyed, &rect, argb->pixels, argb->pitch);
         return;
@@ -191,7 +345,7 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
     MakeOpaque(copy);
     SDL_UpdateTexture(picture.opaque, &rect, copy->pixels, copy->pitch);
     if (picture.keyed != picture.opaque) {
-        ApplyColourKey(copy);
+        ApplyColourKey(copy, CurrentColourKey());
         SDL_UpdateTexture(picture.keyed, &rect, copy->pixels, copy->pitch);
     }
     SDL_FreeSurface(copy);
@@ -202,24 +356,21 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
 using detail::State;
 
 ImageHandle LoadImage(const char* path) {
-    detail::LoadedPicture loaded;
-    detail::LoadPicture(path, loaded);
-    if (!loaded.picture) return -1;
-    return detail::AddImage(loaded.picture, SDL_Rect{0, 0, loaded.picture->width, loaded.picture->height},
-                            loaded.keyed);
+    auto picture = detail::LoadPicture(path);
+    if (!picture) return -1;
+    return detail::AddImage(picture, SDL_Rect{0, 0, picture->width, picture->height});
 }
 
 int LoadImageGrid(const char* path, int count, int xCount, int yCount, int cellW, int cellH,
                   ImageHandle* handles) {
     if (!handles || count <= 0) return -1;
     for (int i = 0; i < count; ++i) handles[i] = -1;
-    detail::LoadedPicture loaded;
-    detail::LoadPicture(path, loaded);
-    if (!loaded.picture) return -1;
+    auto picture = detail::LoadPicture(path);
+    if (!picture) return -1;
     if (xCount <= 0 || yCount <= 0 || cellW <= 0 || cellH <= 0) return -1;
     for (int i = 0; i < count && i < xCount * yCount; ++i) {
         SDL_Rect cell{(i % xCount) * cellW, (i / xCount) * cellH, cellW, cellH};
-        handles[i] = detail::AddImage(loaded.picture, cell, loaded.keyed);
+        handles[i] = detail::AddImage(picture, cell);
     }
     return 0;
 }
@@ -227,7 +378,7 @@ int LoadImageGrid(const char* path, int count, int xCount, int yCount, int cellW
 ImageHandle LoadMask(const char* path) { return LoadImage(path); }
 
 int GetImageSize(ImageHandle image, int* width, int* height) {
-    detail::ImageRecord* record = detail::FindImage(image);
+    detail::ImageRecord* record = detail::LookUp(image);
     if (!record) return -1;
     if (width) *width = record->source.w;
     if (height) *height = record->source.h;
@@ -251,7 +402,7 @@ ImageHandle MakeOffscreenImage(int width, int height) {
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
     SDL_SetRenderTarget(s.renderer, previous);
-    return detail::AddImage(picture, SDL_Rect{0, 0, width, height}, nullptr);
+    return detail::AddImage(picture, SDL_Rect{0, 0, width, height});
 }
 
 int CaptureScreen(int x1, int y1, int x2, int y2, ImageHandle image) {

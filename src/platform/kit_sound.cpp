@@ -1,6 +1,6 @@
-// Sound handles: WAV decoded into PCM at the output format when loaded, Ogg
-// Vorbis opened when loaded and decoded in the background while it plays; the
-// play / stop / volume / loop-point operations on voices.
+// Sound handles: WAV and Ogg Vorbis checked when loaded and decoded in the
+// background to PCM at the output format (music while it plays); the play /
+// stop / volume / loop-point operations on voices.
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -137,10 +137,32 @@ std::shared_ptr<SoundSamples> StartOggDecoding(const std::string& path) {
     return samples;
 }
 
-std::shared_ptr<SoundSamples> DecodeWavSamples(const std::string& path) {
+bool IsWav(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char head[12] = {};
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == sizeof head && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0;
+}
+
+// A WAV file is decoded whole in the background; a voice played before that
+// is done waits for it (as with music). A file that turns out broken plays nothing.
+std::shared_ptr<SoundSamples> StartWavDecoding(const std::string& path) {
+    if (!IsWav(path)) return nullptr;
     auto samples = std::make_shared<SoundSamples>();
-    if (!DecodeWav(path, samples->pcm)) return nullptr;
-    samples->frames = static_cast<std::int64_t>(samples->pcm.size() / 2);
+    samples->complete = false;
+    RunInBackground([path, samples] {
+        std::vector<std::int16_t> pcm;
+        bool ok = DecodeWav(path, pcm);
+        std::lock_guard lock(AudioMutex());
+        if (ok && !samples->abandoned) {
+            samples->pcm = std::move(pcm);
+            samples->frames = static_cast<std::int64_t>(samples->pcm.size() / 2);
+        }
+        samples->complete = true;
+        SamplesGrown().notify_all();
+    });
     return samples;
 }
 
@@ -194,7 +216,7 @@ SoundHandle LoadSound(const char* path, int playBuffers) {
     std::string resolved = ResolvePath(path);
     std::shared_ptr<detail::SoundSamples> samples;
     if (path)
-        samples = detail::IsOgg(resolved) ? detail::StartOggDecoding(resolved) : detail::DecodeWavSamples(resolved);
+        samples = detail::IsOgg(resolved) ? detail::StartOggDecoding(resolved) : detail::StartWavDecoding(resolved);
     if (!samples) {
         ++detail::State().loadFailures;
         std::fprintf(stderr, "kit: cannot load sound %s\n", path ? path : "(null)");

@@ -14,10 +14,10 @@ struct Voice {
     std::int64_t position = 0;  // stereo frame
 };
 
-// The decoded samples of one sound. Effects are decoded whole when loaded;
-// music grows while a background decoder fills it, and a voice that catches
-// up with the decoder waits for it (headless mixing waits until the samples
-// are there, so the mixed output never depends on the decoder's speed).
+// The decoded samples of one sound, filled by a background decoder: effects
+// all at once, music in pieces while it plays. A voice that catches up with
+// the decoder waits for it (headless mixing waits until the samples are
+// there, so the mixed output never depends on the decoder's speed).
 struct SoundSamples {
     std::vector<std::int16_t> pcm;  // stereo 16-bit at the output rate, interleaved
     std::int64_t frames = 0;        // decoded so far

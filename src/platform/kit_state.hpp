@@ -18,25 +18,36 @@ namespace kit::detail {
 constexpr int kScreenW = 800;
 constexpr int kScreenH = 600;
 
+// A rectangle of a picture whose pixels are all opaque or all partly transparent.
+struct PictureRun {
+    SDL_Rect rect;
+    bool opaque;
+};
+
 // One decoded picture on the GPU. `keyed` has the colour key turned into
 // transparent pixels; `opaque` shows every pixel with full alpha. Both point
 // to the same texture when the picture has no transparent pixel at all, and
 // for off-screen images (render targets).
+//
+// A picture file is decoded on a background thread; its textures are made on
+// the frame thread once the decode is done (at a present, or at once when the
+// picture is first drawn), so `keyed` and `opaque` are null until then.
+struct PictureDecode;
 struct Picture {
     SDL_Texture* keyed = nullptr;
     SDL_Texture* opaque = nullptr;
     int width = 0;
     int height = 0;
     bool renderTarget = false;
-    bool pixelsReplaced = false;  // a screen capture wrote into it after loading
+    std::shared_ptr<PictureDecode> decode;  // while the file is being decoded
+    // The whole picture with the colour key applied, cut into rectangles: an
+    // unscaled keyed draw of the whole picture at the plain draw state copies
+    // the opaque ones, blends the partly transparent ones and skips the rest,
+    // which draws the same pixels as blending the whole picture at a fraction
+    // of the work. Empty when the picture has too many small runs for that
+    // to pay off, and emptied when a screen capture writes into the picture.
+    std::vector<PictureRun> runs;
     ~Picture();
-};
-
-// A rectangle of a handle's picture (picture coordinates) whose pixels are all
-// opaque or all partly transparent.
-struct PictureRun {
-    SDL_Rect rect;
-    bool opaque;
 };
 
 // A handle: a picture and the rectangle of it the handle shows (grid cells
@@ -44,12 +55,6 @@ struct PictureRun {
 struct ImageRecord {
     std::shared_ptr<Picture> picture;
     SDL_Rect source{};
-    // The handle's pixels with the colour key applied, cut into rectangles:
-    // an unscaled keyed draw at the plain draw state copies the opaque ones,
-    // blends the partly transparent ones and skips the rest, which draws the
-    // same pixels as blending the whole picture at a fraction of the work.
-    // Empty when the picture has too many small runs for that to pay off.
-    std::vector<PictureRun> runs;
 };
 
 struct DrawState {
@@ -93,15 +98,19 @@ struct KitState {
 
 KitState& State();
 
-// Image table access; nullptr for an unknown handle.
+// Image table access; nullptr for an unknown handle or a picture whose file
+// turned out broken. Waits for the picture's decode when it is still running.
 ImageRecord* FindImage(ImageHandle image);
+// Makes the textures of pictures whose background decode has finished, for
+// at most budgetMs (the rest wait for a later frame or their first draw).
+void FinishDecodedPictures(int budgetMs);
 void FreeAllImages();
 // Replaces pixels of a picture from an ARGB8888 surface of the same size as rect.
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb);
 
-// Cuts the cell of a keyed ARGB8888 picture into runs (see ImageRecord::runs);
-// empty when cutting does not pay off.
-std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed, const SDL_Rect& cell);
+// Cuts a keyed ARGB8888 picture into runs (see Picture::runs); empty when
+// cutting does not pay off.
+std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed);
 
 // Applies the current blend mode, tint and filter to a texture before a copy.
 void ApplyDrawState(SDL_Texture* texture, bool transparent);

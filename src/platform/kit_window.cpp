@@ -239,6 +239,8 @@ int ClearDrawTarget() {
     return SDL_RenderClear(s.renderer) == 0 ? 0 : -1;
 }
 
+constexpr int kPictureMsPerFrame = 2;
+
 void PresentFrame() {
     auto& s = State();
     if (!s.renderer) return;
@@ -259,6 +261,9 @@ void PresentFrame() {
         SDL_RenderPresent(s.renderer);
     }
     SDL_SetRenderTarget(s.renderer, target);
+    // Pictures decoded in the background get their textures a few at a time
+    // between frames, so that few are left for a scene's first draw.
+    detail::FinishDecodedPictures(kPictureMsPerFrame);
 }
 
 int GetTimeMs() {

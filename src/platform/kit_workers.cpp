@@ -1,6 +1,10 @@
 // Background threads of the kit: decoding music while it plays and pictures
 // while the game boots. The game itself stays on one thread; only the kit's
 // own decoding runs here, and its results are handed over under a lock.
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -27,6 +31,8 @@ Workers& Pool() {
 // Runs jobs until told to stop; jobs still queued then are run too, so every
 // job that was handed over finishes (a cancelled one returns at once).
 void WorkerLoop() {
+    // Below the frame thread: decoding is always ahead of need, frames are not.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5);
     Workers& pool = Pool();
     for (;;) {
         std::function<void()> job;

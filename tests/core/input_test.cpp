@@ -161,6 +161,7 @@ TEST_F(InputTest, ActionOnAPadBitOutsideThePadIsNeitherHeldNorPressed) {
         EXPECT_EQ(ActionHold(ActionRight), -1) << bit;
     }
     SetDefaultPadButtons();
+    Sample({}, 0);
     Sample({kit::kKeyRight}, 0);
     EXPECT_TRUE(ActionHeld(ActionRight));
     EXPECT_TRUE(ActionPressed(ActionRight));

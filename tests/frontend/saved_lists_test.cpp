@@ -72,7 +72,9 @@ TEST_F(SavedListsTest, ShippedStartingFilesReadAsTheirDefaults) {
         EXPECT_TRUE(std::is_sorted(row.begin(), row.end())) << stage;
         EXPECT_GT(row[0], 30) << stage;
         EXPECT_LE(row[kRankPlaces - 1], kLongestRankTime) << stage;
-        if (stage > 0) EXPECT_GT(row[0], RankTimes[static_cast<size_t>(stage) - 1][0]) << stage;
+        if (stage > 0) {
+            EXPECT_GT(row[0], RankTimes[static_cast<size_t>(stage) - 1][0]) << stage;
+        }
     }
     // The settings file is byte for byte what the game writes for these settings.
     EXPECT_EQ(ConfigFileText(), ReadBytes(data_ / "config/config.cfg"));
@@ -129,7 +131,9 @@ TEST_F(SavedListsTest, SettingsReaderTakesAnyBytesAndKeepsValuesInRange) {
         {"no line feed at all", std::string(1 << 20, '9'), d, 2, 2},
         {"binary", std::string("\n\0\xff\x80,\x01,,\xfe\n", 10), d, 2, 2},
         {"full line", "/h\r\n3,2,1,0,15,14,13,12,11,4,0\r\n", {3, 2, 1, 0, 15, 14, 13, 12, 11}, 4, 0},
-        {"out of range", "/h\n-1,16,99,-99,999,5,5,5,5,9,-1\n", {0, 1, 2, 3, 4, 5, 5, 5, 5}, 2, 2},
+        // "-99" fills its three characters, so the comma after it is attack's (empty) field;
+        // jump's "999" does the same to anchor. Music and effects read "5": out of range.
+        {"out of range", "/h\n-1,16,99,-99,999,5,5,5,5,9,-1\n", {0, 1, 2, 3, 4, 6, 5, 5, 5}, 2, 2},
         // A three-character field without a separator is taken whole; its separator is the next field.
         // "123" is out of range (down keeps 0), "4" is left's, the empty field keeps right.
         {"long field", "/h\n1234,\n", {0, 4, 2, 3, 4, 6, 5, 10, 7}, 2, 2},

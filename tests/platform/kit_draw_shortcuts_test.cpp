@@ -74,7 +74,7 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
     });
     ASSERT_GE(frame, 0);
     ASSERT_GE(sprite, 0);
-    ASSERT_FALSE(kit::detail::FindImage(frame)->runs.empty()) << "the frame picture is cut into runs";
+    ASSERT_FALSE(kit::detail::FindImage(frame)->picture->runs.empty()) << "the frame picture is cut into runs";
 
     const DrawCase cases[] = {
         {"whole pixels", 10, 10, kit::BlendNone, 0, 255, true},

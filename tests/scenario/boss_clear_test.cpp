@@ -33,7 +33,8 @@ TEST_P(BossClearTest, ScriptBeatsTheBossWithoutLosingALife) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BossClearTest,
-                         ::testing::Values(BossClear{4, "stage4-boss-clear.txt", 5}),
+                         ::testing::Values(BossClear{4, "stage4-boss-clear.txt", 5},
+                                           BossClear{6, "stage6-boss-clear.txt", 5}),
                          [](const ::testing::TestParamInfo<BossClear>& info) {
                              return "Stage" + std::to_string(info.param.stage);
                          });

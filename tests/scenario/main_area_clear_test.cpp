@@ -54,7 +54,10 @@ TEST_P(MainAreaClear, ScriptReachesTheClearTimeScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, MainAreaClear,
-                         ::testing::Values(MainAreaRun{5, "tests/scripts/stage5-main-clear.txt", 8360},
+                         ::testing::Values(MainAreaRun{2, "tests/scripts/stage2-main-clear.txt", 6280},
+                                           MainAreaRun{3, "tests/scripts/stage3-main-clear.txt", 6440},
+                                           MainAreaRun{4, "tests/scripts/stage4-main-clear.txt", 6280},
+                                           MainAreaRun{5, "tests/scripts/stage5-main-clear.txt", 8360},
                                            MainAreaRun{6, "tests/scripts/stage6-main-clear.txt", 6680}),
                          [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
 

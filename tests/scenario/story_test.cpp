@@ -22,9 +22,6 @@ std::string FastTextScript(const TempDir& dir) {
 TEST(Story, NewGameGoesThroughTheFirstConversationIntoStageOne) {
     const std::string script = SourcePath("tests/scripts/story-start.txt").string();
     const SimResult toTalk = RunSim({"--script", script, "--until-scene", "13", "--frames", "400", "--report"});
-    if (toTalk.exitStatus == 3 && ReportField(toTalk.report, "scene") == "4") {
-        GTEST_SKIP() << "the opening screen and title menu are not in this build yet";
-    }
     ASSERT_EQ(toTalk.exitStatus, 0) << toTalk.output;
     EXPECT_EQ(ReportField(toTalk.report, "frames"), "166") << "the conversation plays from frame 165";
     EXPECT_EQ(ReportField(toTalk.report, "music.piece"), "\"adv_0\"");
@@ -48,16 +45,16 @@ TEST(Story, StageOnesClearTimeLeadsToTheSecondConversationAndTheBoss) {
     auto args = warp;
     args.insert(args.end(), {"--until-scene", "15", "--frames", "3000", "--report"});
     const SimResult toTalk = RunSim(args);
-    if (toTalk.exitStatus == 3 && ReportField(toTalk.report, "scene") == "22") {
-        GTEST_SKIP() << "the clear-time screen is not in this build yet";
-    }
     ASSERT_EQ(toTalk.exitStatus, 0) << toTalk.output;
+    EXPECT_EQ(ReportField(toTalk.report, "frames"), "2873") << "the goal in frame 2171, 700 frames of clear time";
+    EXPECT_EQ(ReportField(toTalk.report, "music.piece"), "\"adv_0\"");
 
     args = warp;
     args.insert(args.end(), {"--until-scene", "24", "--frames", "3400", "--report"});
     const SimResult run = RunSim(args);
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(ReportField(run.report, "stage"), "1");
+    EXPECT_EQ(ReportField(run.report, "frames"), "2893") << "the fast-text key held from frame 2860";
 }
 
 TEST(Story, EveryConversationPartHandsOverToItsNextScene) {

@@ -51,4 +51,17 @@ TEST_F(FollowCameraTest, BombButtonHoldsTheView) {
     EXPECT_DOUBLE_EQ(Camera.x, 0);
 }
 
+// A bomb action on a pad bit outside the pad (a damaged settings file) is
+// never held: the camera keeps following her.
+TEST_F(FollowCameraTest, BombOnAPadBitOutsideThePadNeverHoldsTheView) {
+    MapWidthPx = 2400;
+    MapHeightPx = 1200;
+    Player.x = 100;
+    Player.y = 100;
+    Camera = {400, 300};
+    PadButtonConfig[ActionBomb] = 16;
+    FollowCamera();
+    EXPECT_DOUBLE_EQ(Camera.x, 0);
+}
+
 }  // namespace

@@ -1,0 +1,334 @@
+// The front-end screens frame by frame: the opening and title, the options,
+// the stage select, the clear time and ranking, the pause menu, game over
+// and the ending.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+#include "audio/music.hpp"
+#include "audio/sound_request.hpp"
+#include "audio/volume.hpp"
+#include "core/fonts.hpp"
+#include "core/game_state.hpp"
+#include "core/input.hpp"
+#include "frontend/clear_time.hpp"
+#include "frontend/ending_pictures.hpp"
+#include "frontend/options_screen.hpp"
+#include "frontend/pause_menu.hpp"
+#include "frontend/settings_file.hpp"
+#include "frontend/stage_select.hpp"
+#include "frontend/stage_select_state.hpp"
+#include "frontend/title_menu.hpp"
+#include "game/reset_all.hpp"
+#include "platform/kit.hpp"
+#include "player/player.hpp"
+#include "test_dir.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::SetHeadless({true, ""});
+        ASSERT_EQ(kit::InitPlatform(), 0);
+        ResetAllGameState();
+        SetDefaultSettings();
+        data_ = TestDir() / "dat";
+        fs::create_directories(data_ / "config");
+        fs::create_directories(data_ / "list");
+        kit::SetDataDirectory(data_.string());
+        kit::SetSaveDirectory((TestDir() / "saves").string());
+        kit::ClearDebugLog();
+    }
+    void TearDown() override {
+        kit::EndPlatform();
+        kit::SetSaveDirectory("");
+    }
+    // This frame's holds: the given actions pressed (1), everything else up.
+    static void Press(std::initializer_list<PadAction> actions) {
+        PadHold.fill(0);
+        for (PadAction action : actions) PadHold[static_cast<size_t>(PadButtonConfig[action])] = 1;
+        for (auto& slot : SoundRequest) slot.SoundRequested = 0;
+    }
+    // Frames of a screen with nothing pressed.
+    template <class Screen>
+    static void Idle(Screen screen, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Press({});
+            screen();
+        }
+    }
+    fs::path data_;
+};
+
+TEST_F(ScreensTest, FadeScreenRisesHoldsFallsAndEndsAt500OrOnAttack) {
+    SceneId = SceneOpening;
+    struct Point {
+        int frame;  // FadeFrame before the call
+        int brightness;
+    };
+    for (Point p : {Point{0, 0}, Point{1, 2}, Point{127, 254}, Point{128, 255}, Point{277, 255},
+                    Point{278, 253}, Point{405, -1}, Point{498, -1}}) {
+        ResetAllGameState();
+        SceneId = SceneOpening;
+        Idle(ShowOpening, p.frame + 1);
+        EXPECT_EQ(Brightness, p.brightness) << p.frame;
+        EXPECT_EQ(SceneId, SceneOpening) << p.frame;
+    }
+    Press({});
+    ShowOpening();  // the 500th frame
+    EXPECT_EQ(SceneId, SceneTitle);
+    EXPECT_EQ(FadeFrame, 0);
+
+    ResetAllGameState();
+    SceneId = SceneGameOver;
+    Idle(ShowGameOver, 10);
+    Press({ActionAttack});
+    ShowGameOver();
+    EXPECT_EQ(SceneId, SceneResetGame);
+    EXPECT_EQ(FadeFrame, 0);
+}
+
+TEST_F(ScreensTest, TitleTakesAttackOnlyAfterItsFadeInAndActsOnTheCursorAtTheEndOfTheFadeOut) {
+    struct Case {
+        int moves;  // downs (negative: ups) during the wait
+        int32_t scene;
+    };
+    for (Case c : {Case{0, SceneLoadTalk1}, Case{1, SceneOptions}, Case{2, SceneStageSelect}, Case{-1, SceneExit},
+                   Case{4, SceneLoadTalk1}}) {
+        ResetAllGameState();
+        SetDefaultSettings();
+        SceneId = SceneTitle;
+        StageSelectPlay = 1;
+        SceneFrame = 5;
+        for (int i = 0; i < 64; ++i) {
+            Press({ActionAttack});  // ignored during the fade-in
+            RunTitleMenu();
+        }
+        EXPECT_EQ(TitlePhase, TitleFadeIn);
+        Press({});
+        RunTitleMenu();
+        EXPECT_EQ(TitlePhase, TitleWaiting);
+        EXPECT_EQ(Brightness, 255);
+        for (int i = 0; i < std::abs(c.moves); ++i) {
+            Press({c.moves > 0 ? ActionDown : ActionUp});
+            RunTitleMenu();
+            EXPECT_EQ(SoundRequest[5].SoundRequested, 1);
+        }
+        Press({ActionAttack});
+        RunTitleMenu();
+        EXPECT_EQ(TitlePhase, TitleFadeOut);
+        EXPECT_EQ(SoundRequest[6].SoundRequested, 1);
+        Idle(RunTitleMenu, 63);
+        EXPECT_EQ(SceneId, SceneTitle) << c.moves;
+        Idle(RunTitleMenu, 1);
+        EXPECT_EQ(SceneId, c.scene) << c.moves;
+        EXPECT_EQ(TitlePhase, TitleFadeIn);
+        EXPECT_EQ(Brightness, 255);
+        if (c.scene == SceneLoadTalk1) {
+            EXPECT_EQ(StageSelectPlay, 0);
+        }
+    }
+}
+
+TEST_F(ScreensTest, OptionsConfirmSavesTheLevelsAndBackLeavesOnlyOnAButton) {
+    SceneId = SceneOptions;
+    MusicVolume = SoundVolume = 2;
+    Press({ActionDown});
+    RunOptions();
+    Press({ActionDown});
+    RunOptions();
+    ASSERT_EQ(OptionCursor, OptionMusicLevel);
+    for (int i = 0; i < 4; ++i) {  // capped at 4
+        Press({ActionRight});
+        RunOptions();
+    }
+    EXPECT_EQ(MusicVolume, 4);
+    Press({ActionDown});
+    RunOptions();
+    Press({ActionLeft});
+    RunOptions();
+    EXPECT_EQ(SoundVolume, 1);
+    Press({ActionDown});
+    RunOptions();
+    Press({ActionAttack});  // the pending attack button confirms
+    RunOptions();
+    std::ifstream file(data_ / "config/config.cfg", std::ios::binary);
+    std::string header, values;
+    std::getline(file, header);
+    std::getline(file, values);
+    EXPECT_EQ(values, "0,1,2,3,4,6,5,10,7,4,1\r");
+    Press({ActionDown});
+    RunOptions();
+    ASSERT_EQ(OptionCursor, OptionBack);
+    Press({ActionLeft});  // a direction does not leave
+    RunOptions();
+    EXPECT_EQ(SceneId, SceneOptions);
+    Press({ActionAnchor});  // any button does
+    RunOptions();
+    EXPECT_EQ(SceneId, SceneTitle);
+}
+
+TEST_F(ScreensTest, HeldButtonOnTheAttackRowSwapsWithJump) {
+    OptionCursor = OptionAttackButton;
+    PadHold.fill(0);
+    PadHold[6] = 3;  // jump's button held
+    RunOptions();
+    EXPECT_EQ(PendingButtons.attack, 6);
+    EXPECT_EQ(PendingButtons.jump, 4);
+    EXPECT_EQ(PadButtonConfig[ActionAttack], 4);  // not before confirming
+}
+
+TEST_F(ScreensTest, StageSelectStartsOnlyOpenStagesAndBackReturnsToTheTitle) {
+    StageUnlocked = {0, 1, 0, 0, 0, 0};
+    SceneId = SceneStageSelect;
+    Press({ActionAttack});  // stage 1 is locked
+    RunStageSelect();
+    EXPECT_EQ(SceneId, SceneStageSelect);
+    Press({ActionDown});
+    RunStageSelect();
+    EXPECT_EQ(SelectedStage, 1);
+    Press({ActionAttack});
+    RunStageSelect();
+    EXPECT_EQ(SceneId, SceneStageStart);
+    EXPECT_EQ(StageIndex, 1);
+    EXPECT_EQ(StageSelectPlay, 1);
+
+    SceneId = SceneStageSelect;
+    SelectCursor = 0;
+    Press({ActionUp});  // row 0 wraps to the back row
+    RunStageSelect();
+    EXPECT_EQ(SelectCursor, kSelectBackRow);
+    Press({ActionAttack});
+    RunStageSelect();
+    EXPECT_EQ(SceneId, SceneTitle);
+    EXPECT_EQ(StageSelectPlay, 0);
+}
+
+TEST_F(ScreensTest, NewTimeBlinksTenOnTenOffFrom270To399) {
+    NewRankPlace = 3;
+    struct Case {
+        int32_t row, f;
+        bool shown;
+    };
+    for (Case c : {Case{3, 234, false}, Case{3, 235, true}, Case{3, 269, true}, Case{3, 270, true},
+                   Case{3, 279, true}, Case{3, 280, false}, Case{3, 289, false}, Case{3, 290, true},
+                   Case{3, 389, false}, Case{3, 399, true}, Case{3, 400, true}, Case{2, 280, true}, Case{9, 264, false},
+                   Case{9, 265, true}}) {
+        EXPECT_EQ(RankRowShown(c.row, c.f), c.shown) << c.row << " at " << c.f;
+    }
+}
+
+TEST_F(ScreensTest, ClearTimeRanksAtItsFirstFrameAndLeavesAfter700) {
+    for (int32_t fromSelect : {0, 1}) {
+        ResetAllGameState();
+        RankTimes[0] = {45, 50, 55, 60, 70, 80, 90, 100, 110, 120};
+        StageSelectPlay = fromSelect;
+        ElapsedSeconds = 52;
+        SceneId = SceneClearTime;
+        RunClearTime();
+        EXPECT_EQ(NewRankPlace, 2);
+        EXPECT_EQ(RankTimes[0][2], 52);
+        EXPECT_EQ(Brightness, 127);
+        std::ifstream file(data_ / "list/rank.lst", std::ios::binary);
+        std::string first;
+        std::getline(file, first);
+        EXPECT_EQ(first, "45,50,52,55,60,70,80,90,100,110\r");
+        for (int f = 1; f < kClearTimeFrames - 1; ++f) {
+            Press({});
+            RunClearTime();
+            if (f == 60 || f == 100) {
+                EXPECT_EQ(SoundRequest[16].SoundRequested, 1) << f;
+            }
+        }
+        EXPECT_EQ(SceneId, SceneClearTime);
+        RunClearTime();
+        EXPECT_EQ(SceneId, fromSelect == 1 ? SceneResetGame : SceneLoadTalk2);
+        EXPECT_EQ(FadeFrame, 0);
+        EXPECT_EQ(RankTimes[0][2], 52);  // entered once
+    }
+}
+
+TEST_F(ScreensTest, PauseMenuResumesGoesToTheTitleOrQuits) {
+    struct Case {
+        int32_t playScene, pausedScene;
+        std::initializer_list<PadAction> choice;  // pressed on the menu
+        int downs;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {SceneStagePlay, ScenePausedStage, {ActionAttack}, 0, SceneStagePlay},
+        {SceneStagePlay, ScenePausedStage, {ActionStart}, 1, SceneStagePlay},
+        {SceneStagePlay, ScenePausedStage, {ActionAttack}, 1, SceneResetGame},
+        {SceneBossFight, ScenePausedBoss, {ActionAttack}, 2, SceneExit},
+        {SceneBossFight, ScenePausedBoss, {ActionAttack, ActionStart}, 2, SceneBossFight},
+        {SceneBossFight, ScenePausedBoss, {ActionAttack}, 3, SceneBossFight},  // down wraps to the first item
+    };
+    for (const Case& c : cases) {
+        ResetAllGameState();
+        SetDefaultSettings();
+        CreateFontsAndColours();
+        MusicState = MusicStagePlaying;
+        SceneId = c.playScene;
+        Press({ActionStart});
+        HandlePause();
+        ASSERT_EQ(SceneId, c.pausedScene);
+        EXPECT_NE(PauseCapture, -1);
+        for (int i = 0; i < c.downs; ++i) {
+            Press({ActionDown});
+            HandlePause();
+        }
+        Press(c.choice);
+        HandlePause();
+        EXPECT_EQ(SceneId, c.after) << c.downs;
+        if (c.after == SceneResetGame) {
+            EXPECT_EQ(MusicState, MusicIdle);
+        }
+        if (c.after == SceneExit) {
+            EXPECT_EQ(SceneFrame, 0);
+        }
+        // A choice puts the cursor back on the first item; start alone keeps it.
+        EXPECT_EQ(PauseCursorStage + PauseCursorBoss, c.choice.size() == 1 && *c.choice.begin() == ActionStart ? c.downs : 0);    }
+}
+
+TEST_F(ScreensTest, RepeatedPausesReuseOneCaptureAndTheDeadHeroineCannotPauseABossFight) {
+    SceneId = SceneStagePlay;
+    Press({ActionStart});
+    HandlePause();
+    const kit::ImageHandle first = PauseCapture;
+    Press({ActionStart});
+    HandlePause();
+    ASSERT_EQ(SceneId, SceneStagePlay);
+    Press({ActionStart});
+    HandlePause();
+    EXPECT_EQ(PauseCapture, first);
+
+    SceneId = SceneBossFight;
+    Player.state = PlayerDead;
+    Press({ActionStart});
+    HandlePause();
+    EXPECT_EQ(SceneId, SceneBossFight);
+}
+
+TEST_F(ScreensTest, EndingLasts500FramesWithoutSkipping) {
+    SceneId = SceneEnding;
+    StageIndex = 6;
+    for (int f = 0; f < kEndingFrames - 1; ++f) {
+        Press({ActionAttack});
+        ShowEnding();
+        if (f == 277) {
+            EXPECT_EQ(Brightness, 255);
+        }
+    }
+    EXPECT_EQ(SceneId, SceneEnding);
+    EXPECT_EQ(Brightness, -1);
+    ShowEnding();
+    EXPECT_EQ(SceneId, SceneResetGame);
+}
+
+}  // namespace
