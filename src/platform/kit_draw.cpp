@@ -44,6 +44,39 @@ int Copy(const Source& source, const SDL_Rect* src, const SDL_FRect& dst) {
     return SDL_RenderCopyF(State().renderer, source.texture, src ? src : &source.rect, &dst) == 0 ? 0 : -1;
 }
 
+// Whether the rectangle (x, y, w, h) misses the draw target altogether, so
+// drawing it would change no pixel.
+bool OffTarget(float x, float y, float w, float h) {
+    SDL_Rect target;
+    SDL_RenderGetViewport(State().renderer, &target);
+    return x + w <= 0 || y + h <= 0 || x >= static_cast<float>(target.w) || y >= static_cast<float>(target.h);
+}
+
+// The plain draw state: no blend mode, no tint.
+bool PlainDrawState() {
+    const auto& d = State().draw;
+    return d.blendMode == BlendNone && d.tintR >= 255 && d.tintG >= 255 && d.tintB >= 255;
+}
+
+// A keyed, unscaled draw at the plain draw state, run by run: the opaque runs
+// copied, the partly transparent ones blended. The renderer places an
+// unscaled copy at the whole pixel toward zero of its position, and so does
+// this.
+int CopyRuns(const Picture& picture, float x, float y) {
+    SDL_Renderer* renderer = State().renderer;
+    SDL_Texture* keyed = picture.keyed;
+    SDL_Texture* opaque = picture.opaque;
+    ApplyDrawState(opaque, false);
+    if (keyed != opaque) ApplyDrawState(keyed, true);
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    for (const PictureRun& run : picture.runs) {
+        const SDL_Rect dst{left + run.rect.x, top + run.rect.y, run.rect.w, run.rect.h};
+        if (SDL_RenderCopy(renderer, run.opaque ? opaque : keyed, &run.rect, &dst) != 0) return -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void ApplyDrawState(SDL_Texture* texture, bool transparent) {
@@ -63,8 +96,17 @@ int DrawImage(int x, int y, ImageHandle image, bool transparent) {
 }
 
 int DrawImageF(float x, float y, ImageHandle image, bool transparent) {
+    const detail::ImageRecord* record = detail::FindImage(image);
+    if (!record || !State().renderer) return -1;
+    const SDL_Rect& rect = record->source;
+    if (detail::OffTarget(x, y, static_cast<float>(rect.w), static_cast<float>(rect.h))) return 0;
+    const detail::Picture& picture = *record->picture;
+    const bool wholePicture = rect.x == 0 && rect.y == 0 && rect.w == picture.width && rect.h == picture.height;
+    if (transparent && wholePicture && !picture.runs.empty() && detail::PlainDrawState()) {
+        return detail::CopyRuns(picture, x, y);
+    }
     auto source = detail::Prepare(image, transparent);
-    SDL_FRect dst{x, y, static_cast<float>(source.rect.w), static_cast<float>(source.rect.h)};
+    SDL_FRect dst{x, y, static_cast<float>(rect.w), static_cast<float>(rect.h)};
     return detail::Copy(source, nullptr, dst);
 }
 
@@ -76,10 +118,17 @@ int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle ima
 
 int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandle image, bool transparent,
                       bool mirrored) {
+    const detail::ImageRecord* record = detail::FindImage(image);
+    if (!record || !State().renderer) return -1;
+    float w = static_cast<float>(record->source.w * scale);
+    float h = static_cast<float>(record->source.h * scale);
+    // Turned about its centre the picture stays within the circle through its corners.
+    const float reach = std::hypot(w, h) / 2 + 2;
+    if (detail::OffTarget(cx - reach, cy - reach, 2 * reach, 2 * reach)) return 0;
+    // Neither turned, scaled nor mirrored: a plain copy draws the same pixels.
+    if (angle == 0.0 && scale == 1.0 && !mirrored) return DrawImageF(cx - w / 2, cy - h / 2, image, transparent);
     auto source = detail::Prepare(image, transparent);
     if (!source.texture) return -1;
-    float w = static_cast<float>(source.rect.w * scale);
-    float h = static_cast<float>(source.rect.h * scale);
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double degrees = angle * 180.0 / M_PI;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
@@ -114,6 +163,10 @@ int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, f
 }
 
 int DrawImagePart(int x, int y, int srcX, int srcY, int srcW, int srcH, ImageHandle image, bool transparent) {
+    if (State().renderer && detail::OffTarget(static_cast<float>(x), static_cast<float>(y),
+                                               static_cast<float>(srcW), static_cast<float>(srcH))) {
+        return detail::FindImage(image) ? 0 : -1;
+    }
     auto source = detail::Prepare(image, transparent);
     if (!source.texture) return -1;
     SDL_Rect want{source.rect.x + srcX, source.rect.y + srcY, srcW, srcH};

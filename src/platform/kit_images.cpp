@@ -23,6 +23,7 @@ struct PictureDecode {
     bool cancelled = false;      // the picture went away: the decoder drops its work
     SDL_Surface* opaque = nullptr;
     SDL_Surface* keyed = nullptr;  // nullptr: the picture has no transparent pixel
+    std::vector<PictureRun> runs;
     bool failed = false;
 
     void FreeSurfaces() {
@@ -124,6 +125,51 @@ SDL_Surface* SplitOpaqueAndKeyed(SDL_Surface* argb, const ColourKey& key, bool& 
     return opaque;
 }
 
+// A rectangle pays off when it saves more blending than its own call costs.
+constexpr int kPixelsPerRun = 512;
+
+// 0 transparent, 1 opaque, 2 partly transparent.
+int AlphaClass(Uint32 pixel) {
+    const Uint32 alpha = pixel >> 24;
+    return alpha == 0 ? 0 : alpha == 0xFF ? 1 : 2;
+}
+
+}  // namespace
+
+std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed) {
+    const std::size_t limit = std::max<std::size_t>(1, static_cast<std::size_t>(keyed->w) * keyed->h / kPixelsPerRun);
+    std::vector<PictureRun> runs;
+    std::vector<PictureRun> row;
+    std::size_t open = 0;  // runs[open..] are the rectangles still growing downwards
+    for (int y = 0; y < keyed->h; ++y) {
+        const Uint32* pixels = Row(keyed, y);
+        row.clear();
+        for (int x = 0; x < keyed->w;) {
+            const int kind = AlphaClass(pixels[x]);
+            int end = x + 1;
+            while (end < keyed->w && AlphaClass(pixels[end]) == kind) ++end;
+            if (kind != 0) row.push_back(PictureRun{SDL_Rect{x, y, end - x, 1}, kind == 1});
+            x = end;
+        }
+        // A row cut like the one above extends its rectangles by one line.
+        bool same = row.size() == runs.size() - open;
+        for (std::size_t i = 0; same && i < row.size(); ++i) {
+            const PictureRun& above = runs[open + i];
+            same = above.rect.x == row[i].rect.x && above.rect.w == row[i].rect.w && above.opaque == row[i].opaque;
+        }
+        if (same) {
+            for (std::size_t i = open; i < runs.size(); ++i) ++runs[i].rect.h;
+        } else {
+            open = runs.size();
+            runs.insert(runs.end(), row.begin(), row.end());
+        }
+        if (runs.size() > limit) return {};
+    }
+    return runs;
+}
+
+namespace {
+
 bool MakeTextures(Picture& picture, SDL_Surface* opaque, SDL_Surface* keyed) {
     picture.opaque = TextureFromSurface(opaque);
     picture.keyed = keyed ? TextureFromSurface(keyed) : picture.opaque;
@@ -147,6 +193,7 @@ std::shared_ptr<Picture> LoadPictureNow(const std::string& resolved, const char*
     bool keyed = false;
     SDL_Surface* opaque = SplitOpaqueAndKeyed(argb, CurrentColourKey(), keyed);
     bool ok = opaque && MakeTextures(*picture, opaque, keyed ? argb : nullptr);
+    if (ok) picture->runs = CutIntoRuns(argb);
     if (opaque) SDL_FreeSurface(opaque);
     SDL_FreeSurface(argb);
     if (!ok) ++State().loadFailures;
@@ -184,6 +231,7 @@ void DecodeInBackground(std::string resolved, ColourKey key, std::shared_ptr<Pic
     SDL_Surface* argb = LoadArgbSurface(resolved);
     bool keyed = false;
     SDL_Surface* opaque = argb ? SplitOpaqueAndKeyed(argb, key, keyed) : nullptr;
+    std::vector<PictureRun> runs = opaque ? CutIntoRuns(argb) : std::vector<PictureRun>{};
     if (argb && !keyed) {
         SDL_FreeSurface(argb);
         argb = nullptr;
@@ -192,6 +240,7 @@ void DecodeInBackground(std::string resolved, ColourKey key, std::shared_ptr<Pic
     decode->failed = !opaque;
     decode->opaque = opaque;
     decode->keyed = argb;
+    decode->runs = std::move(runs);
     if (decode->cancelled) decode->FreeSurfaces();
     decode->finished = true;
     decode->done.notify_all();
@@ -244,6 +293,7 @@ bool FinishPicture(Picture& picture, bool wait) {
         ++State().loadFailures;
         std::fprintf(stderr, "kit: a picture file is broken\n");
     }
+    if (ok) picture.runs = std::move(decode.runs);
     decode.FreeSurfaces();
     lock.unlock();
     picture.decode.reset();
@@ -285,6 +335,7 @@ void FreeAllImages() {
 }
 
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb) {
+    picture.runs.clear();  // the runs describe the pixels loaded, not these
     if (picture.renderTarget) {
         SDL_UpdateTexture(picture.keyed, &rect, argb->pixels, argb->pitch);
         return;

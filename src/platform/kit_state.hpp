@@ -18,6 +18,12 @@ namespace kit::detail {
 constexpr int kScreenW = 800;
 constexpr int kScreenH = 600;
 
+// A rectangle of a picture whose pixels are all opaque or all partly transparent.
+struct PictureRun {
+    SDL_Rect rect;
+    bool opaque;
+};
+
 // One decoded picture on the GPU. `keyed` has the colour key turned into
 // transparent pixels; `opaque` shows every pixel with full alpha. Both point
 // to the same texture when the picture has no transparent pixel at all, and
@@ -34,6 +40,13 @@ struct Picture {
     int height = 0;
     bool renderTarget = false;
     std::shared_ptr<PictureDecode> decode;  // while the file is being decoded
+    // The whole picture with the colour key applied, cut into rectangles: an
+    // unscaled keyed draw of the whole picture at the plain draw state copies
+    // the opaque ones, blends the partly transparent ones and skips the rest,
+    // which draws the same pixels as blending the whole picture at a fraction
+    // of the work. Empty when the picture has too many small runs for that
+    // to pay off, and emptied when a screen capture writes into the picture.
+    std::vector<PictureRun> runs;
     ~Picture();
 };
 
@@ -94,6 +107,10 @@ void FinishDecodedPictures(int budgetMs);
 void FreeAllImages();
 // Replaces pixels of a picture from an ARGB8888 surface of the same size as rect.
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb);
+
+// Cuts a keyed ARGB8888 picture into runs (see Picture::runs); empty when
+// cutting does not pay off.
+std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed);
 
 // Applies the current blend mode, tint and filter to a texture before a copy.
 void ApplyDrawState(SDL_Texture* texture, bool transparent);

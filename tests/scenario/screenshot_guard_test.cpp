@@ -7,8 +7,8 @@
 //
 // When a content or game change legitimately changes the pictures, look at the
 // new screenshots, then rewrite the table with
-//   FROSTLINE_SHOT_HASHES_OUT=$PWD/tests/scenario/screenshot_hashes.txt \
-//       build/test_scenario --gtest_filter='ScreenshotGuard*'
+//   FROSTLINE_SHOT_HASHES_OUT=$PWD/tests/scenario/screenshot_hashes.txt
+//       build/test_scenario --gtest_filter='ScreenshotGuard*'   (one command line)
 // (the variable names the file the test writes the new table into; the run
 // then reports the differences without failing). Keep the screenshots for a
 // look with FROSTLINE_SHOT_DIR=folder.

@@ -1,0 +1,140 @@
+// The kit's shortcuts draw exactly what the renderer's general path draws:
+// unturned, unscaled rotated draws as plain copies, keyed pictures copied run
+// by run, and draws that miss the screen skipped.
+#include <SDL.h>
+
+#include <cstring>
+#include <vector>
+
+#include "headless_fixture.hpp"
+#include "platform/kit_state.hpp"
+
+namespace {
+
+using kit::detail::State;
+
+// Every pixel of the back buffer as 0xAARRGGBB.
+std::vector<Uint32> Screen() {
+    SDL_Surface* s = kit::detail::ReadBackBuffer(SDL_Rect{0, 0, 800, 600});
+    std::vector<Uint32> pixels(800 * 600);
+    if (s != nullptr) {
+        for (int y = 0; y < 600; ++y) {
+            std::memcpy(&pixels[static_cast<size_t>(y) * 800],
+                        static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch, 800 * 4);
+        }
+        SDL_FreeSurface(s);
+    }
+    return pixels;
+}
+
+// A busy background, the same every time.
+void DrawBackdrop() {
+    kit::SetBlendMode(kit::BlendNone, 0);
+    kit::SetDrawTint(255, 255, 255);
+    for (int i = 0; i < 40; ++i) {
+        kit::DrawRect(i * 20, 0, i * 20 + 20, 600, kit::MakeColour(i * 6, 255 - i * 5, (i * 37) % 256), true);
+    }
+}
+
+// The general path of the renderer, as the kit used it for every draw.
+void DrawReference(kit::ImageHandle image, float x, float y, bool transparent, bool turned) {
+    const kit::detail::ImageRecord* record = kit::detail::FindImage(image);
+    ASSERT_NE(record, nullptr);
+    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    kit::detail::ApplyDrawState(texture, transparent);
+    const SDL_FRect dst{x, y, static_cast<float>(record->source.w), static_cast<float>(record->source.h)};
+    if (turned) {
+        SDL_RenderCopyExF(State().renderer, texture, &record->source, &dst, 0.0, nullptr, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(State().renderer, texture, &record->source, &dst);
+    }
+}
+
+struct DrawCase {
+    const char* name;
+    float x, y;
+    int mode, param;
+    int tint;
+    bool transparent;
+};
+
+}  // namespace
+
+TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
+    // A frame-like picture: opaque border, key-coloured hole, a half-transparent
+    // band and a speckled corner; and a small odd-sized sprite.
+    auto frame = MakePicture(Path("frame.png"), 96, 72, [](int x, int y) -> std::uint32_t {
+        if (x >= 16 && x < 80 && y >= 12 && y < 60) return 0xFFEA7A62u;
+        if (y >= 64) return 0x80204080u;
+        if (x < 8 && y < 8 && (x + y) % 3 == 0) return 0x00000000u;
+        return 0xFF000000u | static_cast<std::uint32_t>(x * 2 << 16 | y * 3 << 8 | (x ^ y));
+    });
+    auto sprite = MakePicture(Path("sprite.png"), 7, 5, [](int x, int y) -> std::uint32_t {
+        return (x + y) % 4 == 0 ? 0xFFEA7A62u : 0xC0000000u | static_cast<std::uint32_t>(x * 30 << 16 | y * 40);
+    });
+    ASSERT_GE(frame, 0);
+    ASSERT_GE(sprite, 0);
+    ASSERT_FALSE(kit::detail::FindImage(frame)->picture->runs.empty()) << "the frame picture is cut into runs";
+
+    const DrawCase cases[] = {
+        {"whole pixels", 10, 10, kit::BlendNone, 0, 255, true},
+        {"fractions", 10.5f, 20.75f, kit::BlendNone, 0, 255, true},
+        {"left of and above the screen", -0.5f, -30.6f, kit::BlendNone, 0, 255, true},
+        {"past the right and bottom edges", 750.4f, 560.9f, kit::BlendNone, 0, 255, true},
+        {"opaque", 33.3f, 44.4f, kit::BlendNone, 0, 255, false},
+        {"alpha", 12.2f, 5, kit::BlendAlpha, 100, 255, true},
+        {"additive", 12, 5.5f, kit::BlendAdd, 200, 255, true},
+        {"tinted", 3, 4, kit::BlendNone, 0, 128, true},
+    };
+    for (const DrawCase& c : cases) {
+        for (kit::ImageHandle image : {frame, sprite}) {
+            int w = 0, h = 0;
+            kit::GetImageSize(image, &w, &h);
+            auto setState = [&] {
+                kit::SetBlendMode(c.mode, c.param);
+                kit::SetDrawTint(c.tint, c.tint, 255);
+            };
+            // Reference: the renderer's own copy and its turned copy at angle 0.
+            DrawBackdrop();
+            setState();
+            DrawReference(image, c.x, c.y, c.transparent, false);
+            const auto copied = Screen();
+            DrawBackdrop();
+            setState();
+            DrawReference(image, c.x, c.y, c.transparent, true);
+            const auto turned = Screen();
+            EXPECT_EQ(copied, turned) << c.name << ": the renderer's copy and turned copy differ";
+
+            DrawBackdrop();
+            setState();
+            kit::DrawImageF(c.x, c.y, image, c.transparent);
+            EXPECT_EQ(Screen(), copied) << c.name << ": DrawImageF, image " << image;
+
+            DrawBackdrop();
+            setState();
+            kit::DrawImageRotatedF(c.x + w / 2.0f, c.y + h / 2.0f, 1.0, 0.0, image, c.transparent);
+            EXPECT_EQ(Screen(), turned) << c.name << ": DrawImageRotatedF, image " << image;
+        }
+    }
+    kit::SetBlendMode(kit::BlendNone, 0);
+    kit::SetDrawTint(255, 255, 255);
+}
+
+TEST_F(HeadlessKit, DrawsOffTheScreenChangeNothing) {
+    auto pic = MakePicture(Path("pic.png"), 20, 10, [](int, int) { return 0xFF808080u; });
+    ASSERT_GE(pic, 0);
+    DrawBackdrop();
+    const auto before = Screen();
+    EXPECT_EQ(kit::DrawImage(-20, 0, pic, true), 0);
+    EXPECT_EQ(kit::DrawImageF(800, 10, pic, false), 0);
+    EXPECT_EQ(kit::DrawImageF(10.5f, -10, pic, true), 0);
+    EXPECT_EQ(kit::DrawImagePart(0, 600, 0, 0, 5, 5, pic, true), 0);
+    EXPECT_EQ(kit::DrawImageRotatedF(-20, 300, 1.0, 0.7, pic, true), 0);
+    EXPECT_EQ(kit::DrawImageRotatedF(400, 640, 2.0, 0.3, pic, true), 0);
+    EXPECT_EQ(Screen(), before);
+    // Just inside, a corner still shows.
+    kit::DrawImageRotatedF(-9, 300, 1.0, 0.0, pic, true);
+    EXPECT_EQ(kit::ReadScreenPixel(0, 300), 0x808080u);
+    // An unknown handle still fails.
+    EXPECT_EQ(kit::DrawImageF(-500, -500, 12345, true), -1);
+}
