@@ -23,9 +23,12 @@ struct Workers {
     bool stopping = false;
 };
 
+// Never destroyed: a process that ends without EndPlatform (std::exit from a
+// forked test child, say) must not run the destructor of threads still joinable,
+// which would end it with std::terminate instead of its exit code.
 Workers& Pool() {
-    static Workers pool;
-    return pool;
+    static Workers* pool = new Workers;
+    return *pool;
 }
 
 // Runs jobs until told to stop; jobs still queued then are run too, so every
