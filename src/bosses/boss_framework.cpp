@@ -256,3 +256,11 @@ void HashBossState(StateHasher& hasher) {
         }
     }
 }
+
+void StartBossProgram(int32_t choice, int32_t length) {
+    BossProgram.spare = choice;
+    if (Boss.state != BossFighting) return;
+    BossProgram.programActive = 1;
+    BossProgram.programLength = length;
+    BossProgram.programFrame = 0;
+}

@@ -96,14 +96,7 @@ void ReactionStep(int32_t b) {
 }  // namespace
 
 void DriveStage1Boss() {
-    if (BossProgram.programActive == 0) {
-        BossProgram.spare = 0;
-        if (Boss.state == BossFighting) {
-            BossProgram.programActive = 1;
-            BossProgram.programLength = kProgramLength;
-            BossProgram.programFrame = 0;
-        }
-    }
+    if (BossProgram.programActive == 0) StartBossProgram(0, kProgramLength);
     if (BossProgram.programActive == 1) {
         const int32_t b = BossProgram.programFrame % kProgramLength;
         if (Boss.mode == ModeReaction) {

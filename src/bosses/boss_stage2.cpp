@@ -242,14 +242,7 @@ void UpdateCompanion() {
 }
 
 void DriveStage2Boss() {
-    if (BossProgram.programActive == 0) {
-        BossProgram.spare = 0;
-        if (Boss.state == BossFighting) {
-            BossProgram.programActive = 1;
-            BossProgram.programLength = kProgramLength;
-            BossProgram.programFrame = 0;
-        }
-    }
+    if (BossProgram.programActive == 0) StartBossProgram(0, kProgramLength);
     const int32_t a = BossProgram.programFrame % kProgramLength;
     Summon(a);
     if (BossProgram.programActive == 1) {

@@ -279,12 +279,8 @@ void ReflectIceOnMirrors() {
 
 void DriveStage3Boss() {
     if (BossProgram.programActive == 0) {
-        BossProgram.spare = ChooseStage3Program(Boss.hitPoints);
-        if (Boss.state == BossFighting) {
-            BossProgram.programActive = 1;
-            BossProgram.programFrame = 0;
-            BossProgram.programLength = BossProgram.spare == Stage3ProgramA ? 360 : 390;
-        }
+        const int32_t program = ChooseStage3Program(Boss.hitPoints);
+        StartBossProgram(program, program == Stage3ProgramA ? 360 : 390);
     }
     if (BossProgram.programActive == 1 && BossProgram.programLength > 0) ProgramStep();
     KeepInsideArena();

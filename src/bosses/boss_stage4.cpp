@@ -88,12 +88,7 @@ void ProgramStep(int32_t a, int32_t program) {
 
 void DriveStage4Boss() {
     if (BossProgram.programActive == 0) {
-        BossProgram.spare = Boss.hitPoints <= kWeakHitPoints ? ProgramWeak : ProgramStrong;
-        if (Boss.state == BossFighting) {
-            BossProgram.programActive = 1;
-            BossProgram.programLength = kProgramLength;
-            BossProgram.programFrame = 0;
-        }
+        StartBossProgram(Boss.hitPoints <= kWeakHitPoints ? ProgramWeak : ProgramStrong, kProgramLength);
     }
     for (int32_t slot = 0; slot < 2; ++slot) PlaceFairy(slot, kFairyPlaces[slot][0], kFairyPlaces[slot][1]);
 

@@ -278,12 +278,8 @@ void Stomp(int32_t shakeFrames) {
 
 void DriveStage5Boss() {
     if (BossProgram.programActive == 0) {
-        BossProgram.spare = ChooseProgram();
-        if (Boss.state == BossFighting) {
-            BossProgram.programActive = 1;
-            BossProgram.programFrame = 0;
-            BossProgram.programLength = kProgramLengths[BossProgram.spare];
-        }
+        const int32_t program = ChooseProgram();
+        StartBossProgram(program, kProgramLengths[program]);
     }
     // The body hurts and breaks ice whether or not a program runs (between
     // two programs while the boss blinks after a hit).

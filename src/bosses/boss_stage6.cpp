@@ -155,14 +155,7 @@ BossBullet* TakeShot(int32_t group, double angle, double speed) {
 }  // namespace
 
 void DriveStage6Boss() {
-    if (BossProgram.programActive == 0) {
-        BossProgram.spare = 0;
-        if (Boss.state == BossFighting) {
-            BossProgram.programActive = 1;
-            BossProgram.programLength = kProgramLength;
-            BossProgram.programFrame = 0;
-        }
-    }
+    if (BossProgram.programActive == 0) StartBossProgram(0, kProgramLength);
     if (BossProgram.programActive == 1) {
         TimelineStep(BossProgram.programFrame % kProgramLength);
         if (Boss.state == BossHurt && Boss.hurtTimer == 0) {

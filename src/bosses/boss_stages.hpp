@@ -17,6 +17,11 @@ void DriveStage4Boss();
 void DriveStage5Boss();
 void DriveStage6Boss();
 
+// Called by a driver while no program runs: notes the program chosen for the
+// next run in BossProgram.spare and, once the fight is on, starts it at frame 0
+// with the given length.
+void StartBossProgram(int32_t choice, int32_t length);
+
 // Set-ups run by InitBoss after the common values (companions and the like).
 void SetUpStage1Boss();
 void SetUpStage2Boss();
