@@ -1,6 +1,8 @@
 // A folder for the files of the running test: unique to this process and this
 // test, so tests that CTest runs side by side never share a file. It is made on
-// first use and removed with everything in it when the test ends.
+// first use and removed with everything in it when the test ends. The game's
+// saved lists go into its "saves" folder unless the test chooses another, so no
+// test ever reads or writes the machine's own save folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "platform/kit.hpp"
 
 namespace test_dir_detail {
 inline std::filesystem::path PathFor(const ::testing::TestInfo* info) {
@@ -21,6 +25,9 @@ inline std::filesystem::path PathFor(const ::testing::TestInfo* info) {
 }
 
 class RemoveAtTestEnd : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        kit::SetSaveDirectory((PathFor(&info) / "saves").string());
+    }
     void OnTestEnd(const ::testing::TestInfo& info) override {
         std::error_code ignored;
         std::filesystem::remove_all(PathFor(&info), ignored);

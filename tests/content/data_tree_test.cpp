@@ -171,7 +171,8 @@ bool MatchesFormat(const char* path, const char* format) {
     if (*format == '%') {
         const char* conv = format + 1;
         while (*conv >= '0' && *conv <= '9') ++conv;
-        const bool digits = *conv == 'd';
+        while (*conv == 'z' || *conv == 'l' || *conv == 'h') ++conv;  // length modifiers
+        const bool digits = *conv == 'd' || *conv == 'i' || *conv == 'u';
         if (!digits && *conv != 's') return *path == '%' && MatchesFormat(path + 1, format + 1);
         for (const char* p = path; *p && *p != '/' && (!digits || (*p >= '0' && *p <= '9')); ++p)
             if (MatchesFormat(p + 1, conv + 1)) return true;

@@ -62,8 +62,9 @@ struct DrawCase {
 
 TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
     // A frame-like picture: opaque border, key-coloured hole, a half-transparent
-    // band and a speckled corner; and a small odd-sized sprite.
-    auto frame = MakePicture(Path("frame.png"), 96, 72, [](int x, int y) -> std::uint32_t {
+    // band and a speckled corner, large enough that its runs stay within the
+    // kit's bound of one per 512 pixels; and a small odd-sized sprite.
+    auto frame = MakePicture(Path("frame.png"), 256, 192, [](int x, int y) -> std::uint32_t {
         if (x >= 16 && x < 80 && y >= 12 && y < 60) return 0xFFEA7A62u;
         if (y >= 64) return 0x80204080u;
         if (x < 8 && y < 8 && (x + y) % 3 == 0) return 0x00000000u;
