@@ -5,6 +5,8 @@
 // them, so every frame sees the same picture and every test runs in full.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_effect_pool.hpp"
+
 #include "bosses/boss.hpp"
 #include "bosses/boss_bullets.hpp"
 #include "core/game_state.hpp"
@@ -21,19 +23,6 @@ constexpr int kBulletsPerGroup = 8;  // 128 x 8 = 1024 live bullets
 constexpr int kSmallBlocks = 32;
 constexpr int kEnemies = 32;
 constexpr int kSprayParticles = 60;
-
-void FillEffectPool() {
-    for (int i = 0; i < kEffectSlots; ++i) {
-        Effect& e = Effects[i];
-        e = Effect{};
-        e.active = 1;
-        e.kind = i < kSprayParticles ? EffectSprayParticle : EffectIceShard;
-        e.x = 40 + (i * 13) % 720;
-        e.y = i < kSprayParticles ? 560 : 100;
-        e.boxSize = {10, 10};
-        e.box = {e.x - 5, e.y - 5, e.x + 5, e.y + 5};
-    }
-}
 
 void SetUpStress() {
     ResetAllGameState();
@@ -70,7 +59,7 @@ void SetUpStress() {
             b->damage = 20;
         }
     }
-    FillEffectPool();
+    FillEffectPool(kSprayParticles, 100);
 }
 
 void BM_FullBossFrame(benchmark::State& state) {

@@ -4,6 +4,8 @@
 // spray keeps alive).
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_effect_pool.hpp"
+
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "game/reset_all.hpp"
@@ -20,20 +22,6 @@ constexpr int kLargeBlocks = 40;
 constexpr int kFiringGroups = 64;
 constexpr int kShotsPerGroup = 100;
 constexpr int kSprayParticles = 60;
-
-void FillEffectPool() {
-    for (int i = 0; i < kEffectSlots; ++i) {
-        Effect& e = Effects[i];
-        e = Effect{};
-        e.active = 1;
-        e.kind = i < kSprayParticles ? EffectSprayParticle : EffectIceShard;
-        // Spray particles low on the screen, away from shots and enemies.
-        e.x = 40 + (i * 13) % 720;
-        e.y = i < kSprayParticles ? 560 : 300;
-        e.boxSize = {10, 10};
-        e.box = {e.x - 5, e.y - 5, e.x + 5, e.y + 5};
-    }
-}
 
 // Enemies hover in the middle band; each owns a group whose shots are parked
 // there too (speed 0, long life), so every frame sees the same picture. Two
@@ -77,7 +65,7 @@ void SetUpStress() {
         group.boundsBottom = 598;
         group.liveShots = group.shotsEnd = kShotsPerGroup;
     }
-    FillEffectPool();
+    FillEffectPool(kSprayParticles, 300);
 }
 
 void BM_StressedEnemyFrame(benchmark::State& state) {
