@@ -6,7 +6,10 @@ starts in frame 2. This tool plays the whole game in the simulator, one step at 
 time: it finds the frame where the next area really starts and appends that area's
 script shifted to it, and between areas it holds the fast-text key through each
 conversation. Every step is checked (no death, the expected scene reached) so a
-script that no longer fits the game fails here with the step's name.
+script that no longer fits the game fails here with the step's name. An area whose
+play draws random numbers (the stage-1, stage-3 and stage-6 bosses aim and appear by
+them) replays only if it starts from the same random state as under the warp, which a
+whole run does not give: such a step fails with the scene it missed.
 
     tools/full_game/compose.py build/frostline-sim build/dat > tests/scripts/full-game.txt
 """
