@@ -248,3 +248,14 @@ int32_t BusyBossShotGroups() {
     for (const BossShotGroup& group : BossShotGroups) busy += group.active > 0 ? 1 : 0;
     return busy;
 }
+
+void MarkIceBreakingShot(int32_t group, int ringImage, int trailImage) {
+    const BossShotGroup& g = BossShotGroups[group];
+    if (g.frame < 60 && g.frame % 3 == 0) SpawnRing(ringImage, g.originX, g.originY);
+    for (int32_t i = 0; i < g.bulletsEnd; ++i) {
+        const BossBullet& b = g.bullets[i];
+        if (b.active > 0 && b.bulletClass == BossBulletClass::IceBreaking) {
+            SpawnFadingShot(trailImage, b.angle, b.x, b.y);
+        }
+    }
+}

@@ -65,6 +65,9 @@ int32_t FindFreeBossBullet(int32_t group);
 // Takes a free bullet of the group, cleared, active, its box placed around
 // (x, y) with the size given; the pattern fills the rest. nullptr when full.
 BossBullet* TakeBossBullet(int32_t group, double x, double y, double width, double height);
+// The look of a group's ice-breaking shots: rings at its origin for its first 60
+// frames (one every 3), and a fading trail behind each of them every frame.
+void MarkIceBreakingShot(int32_t group, int ringImage, int trailImage);
 // Once per frame in boss areas, after BossFrame.
 void RunBossShotGroups();
 // Frame composition, after the boss.

@@ -160,11 +160,5 @@ void BossPattern8(int32_t group) {
             b->additive = 1;
         }
     }
-    if (g.frame < 60 && g.frame % 3 == 0) SpawnRing(kRingIceBreaker, g.originX, g.originY);
-    for (int32_t i = 0; i < g.bulletsEnd; ++i) {
-        const BossBullet& b = g.bullets[i];
-        if (b.active > 0 && b.bulletClass == BossBulletClass::IceBreaking) {
-            SpawnFadingShot(kTrailIceBreaker, b.angle, b.x, b.y);
-        }
-    }
+    MarkIceBreakingShot(group, kRingIceBreaker, kTrailIceBreaker);
 }
