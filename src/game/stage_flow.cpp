@@ -101,14 +101,20 @@ void PlayBossEntranceFrame() {
     SceneFrame += 1;
 }
 
+// Every area start and restart begins the random stream again from the run's
+// seed, with no effect left from the scene before (effects draw random numbers
+// as they move), so an area plays the same whether reached through the whole
+// game or by a warp, and every attempt at it meets the same chances: one
+// recorded area replays on its own.
+void BeginAreaChances() {
+    kit::RestartRandom();
+    ResetEffectsState();
+}
+
 }  // namespace
 
-// Every area start and restart begins the random stream again from the run's
-// seed, so an area plays the same whether reached through the whole game or by
-// a warp, and every attempt at it meets the same chances: one recorded area
-// replays on its own.
 void StartStage() {
-    kit::RestartRandom();
+    BeginAreaChances();
     AreaIndex = 0;
     PlacePlayer();
     ResetTerrainState();
@@ -124,7 +130,7 @@ void StartStage() {
 }
 
 void RestartArea() {
-    kit::RestartRandom();
+    BeginAreaChances();
     ClearEnemyTables();
     RunStageOperation(MainAreaStartValues);
     ClearIceBlocks();
@@ -138,7 +144,7 @@ void RestartArea() {
 }
 
 void StartBossArea() {
-    kit::RestartRandom();
+    BeginAreaChances();
     RunStageOperation(StageAssetLoaders);
     PlacePlayer();
     ResetTerrainState();
