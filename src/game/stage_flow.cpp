@@ -103,7 +103,12 @@ void PlayBossEntranceFrame() {
 
 }  // namespace
 
+// Every area start and restart begins the random stream again from the run's
+// seed, so an area plays the same whether reached through the whole game or by
+// a warp, and every attempt at it meets the same chances: one recorded area
+// replays on its own.
 void StartStage() {
+    kit::RestartRandom();
     AreaIndex = 0;
     PlacePlayer();
     ResetTerrainState();
@@ -119,6 +124,7 @@ void StartStage() {
 }
 
 void RestartArea() {
+    kit::RestartRandom();
     ClearEnemyTables();
     RunStageOperation(MainAreaStartValues);
     ClearIceBlocks();
@@ -132,6 +138,7 @@ void RestartArea() {
 }
 
 void StartBossArea() {
+    kit::RestartRandom();
     RunStageOperation(StageAssetLoaders);
     PlacePlayer();
     ResetTerrainState();
