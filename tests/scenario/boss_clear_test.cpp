@@ -22,7 +22,7 @@ TEST_P(BossClearTest, ScriptBeatsTheBossWithoutLosingALife) {
     const std::string stage = std::to_string(c.stage);
     const std::string script = SourcePath(std::string("tests/scripts/") + c.script).string();
     const SimResult run = RunSim({"--stage", stage, "--area", "1", "--script", script,
-                                  "--until-scene", "16", "--frames", "12000", "--report"});
+                                  "--until-scene", "16", "--frames", "20000", "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(ReportField(run.report, "scene"), "16");
     EXPECT_EQ(ReportField(run.report, "stage"), stage);
@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, BossClearTest,
                                            BossClear{2, "stage2-boss-clear.txt", 3},
                                            BossClear{3, "stage3-boss-clear.txt", 5},
                                            BossClear{4, "stage4-boss-clear.txt", 5},
+                                           BossClear{5, "stage5-boss-clear.txt", 12},
                                            BossClear{6, "stage6-boss-clear.txt", 5}),
                          [](const ::testing::TestParamInfo<BossClear>& info) {
                              return "Stage" + std::to_string(info.param.stage);
