@@ -63,13 +63,23 @@ bool PlainDrawState() {
 // unscaled copy at the whole pixel toward zero of its position, and so does
 // this.
 int CopyRuns(const Picture& picture, float x, float y) {
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    if (SDL_Surface* target = picture.keyedPixels ? DirectTarget() : nullptr) {
+        for (const PictureRun& run : picture.runs) {
+            if (run.opaque) {
+                CopyBlock(picture.keyedPixels, run.rect, target, left + run.rect.x, top + run.rect.y);
+            } else {
+                BlendBlock(picture.keyedPixels, run.rect, target, left + run.rect.x, top + run.rect.y);
+            }
+        }
+        return 0;
+    }
     SDL_Renderer* renderer = State().renderer;
     SDL_Texture* keyed = picture.keyed;
     SDL_Texture* opaque = picture.opaque;
     ApplyDrawState(opaque, false);
     if (keyed != opaque) ApplyDrawState(keyed, true);
-    const int left = static_cast<int>(x);
-    const int top = static_cast<int>(y);
     for (const PictureRun& run : picture.runs) {
         const SDL_Rect dst{left + run.rect.x, top + run.rect.y, run.rect.w, run.rect.h};
         if (SDL_RenderCopy(renderer, run.opaque ? opaque : keyed, &run.rect, &dst) != 0) return -1;

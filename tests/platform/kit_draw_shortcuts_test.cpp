@@ -3,7 +3,9 @@
 // by run, and draws that miss the screen skipped.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "headless_fixture.hpp"
@@ -25,6 +27,18 @@ std::vector<Uint32> Screen() {
         SDL_FreeSurface(s);
     }
     return pixels;
+}
+
+// Where two screens first differ, for a failure message; empty when they are the same.
+std::string FirstDifference(const std::vector<Uint32>& got, const std::vector<Uint32>& want) {
+    for (size_t i = 0; i < got.size() && i < want.size(); ++i) {
+        if (got[i] != want[i]) {
+            char text[96];
+            std::snprintf(text, sizeof text, "(%zu, %zu): %08X instead of %08X", i % 800, i / 800, got[i], want[i]);
+            return text;
+        }
+    }
+    return got.size() == want.size() ? "" : "sizes differ";
 }
 
 // A busy background, the same every time.
@@ -104,17 +118,17 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
             setState();
             DrawReference(image, c.x, c.y, c.transparent, true);
             const auto turned = Screen();
-            EXPECT_EQ(copied, turned) << c.name << ": the renderer's copy and turned copy differ";
+            EXPECT_EQ(FirstDifference(turned, copied), "") << c.name << ": the renderer's copy and turned copy";
 
             DrawBackdrop();
             setState();
             kit::DrawImageF(c.x, c.y, image, c.transparent);
-            EXPECT_EQ(Screen(), copied) << c.name << ": DrawImageF, image " << image;
+            EXPECT_EQ(FirstDifference(Screen(), copied), "") << c.name << ": DrawImageF, image " << image;
 
             DrawBackdrop();
             setState();
             kit::DrawImageRotatedF(c.x + w / 2.0f, c.y + h / 2.0f, 1.0, 0.0, image, c.transparent);
-            EXPECT_EQ(Screen(), turned) << c.name << ": DrawImageRotatedF, image " << image;
+            EXPECT_EQ(FirstDifference(Screen(), turned), "") << c.name << ": DrawImageRotatedF, image " << image;
         }
     }
     kit::SetBlendMode(kit::BlendNone, 0);
@@ -138,4 +152,74 @@ TEST_F(HeadlessKit, DrawsOffTheScreenChangeNothing) {
     EXPECT_EQ(kit::ReadScreenPixel(0, 300), 0x808080u);
     // An unknown handle still fails.
     EXPECT_EQ(kit::DrawImageF(-500, -500, 12345, true), -1);
+}
+
+TEST_F(HeadlessKit, RunsBlendEveryAlphaAsTheRendererDoes) {
+    // Every alpha from 0 to 255 along x, colours along y, over a backdrop of
+    // every channel value; drawn twice so the second blend meets destination
+    // alphas other than 255.
+    auto ramp = MakePicture(Path("ramp.png"), 256, 256, [](int x, int y) -> std::uint32_t {
+        return static_cast<std::uint32_t>(x) << 24 | static_cast<std::uint32_t>(y) << 16 |
+               static_cast<std::uint32_t>(255 - y) << 8 | static_cast<std::uint32_t>((x * 7 + y) & 255);
+    });
+    auto backdrop = MakePicture(Path("backdrop.png"), 800, 600, [](int x, int y) -> std::uint32_t {
+        return 0xFF000000u | static_cast<std::uint32_t>((x + y) & 255) << 16 |
+               static_cast<std::uint32_t>((x * 3 + y * 5) & 255) << 8 | static_cast<std::uint32_t>((y * 2 + x / 3) & 255);
+    });
+    ASSERT_GE(ramp, 0);
+    ASSERT_GE(backdrop, 0);
+    ASSERT_FALSE(kit::detail::FindImage(ramp)->picture->runs.empty());
+    const float places[][2] = {{0, 0}, {300.25f, 100}, {620, 400.5f}, {-100, 500}};
+    for (const auto& at : places) {
+        kit::DrawImage(0, 0, backdrop, false);
+        DrawReference(ramp, at[0], at[1], true, false);
+        DrawReference(ramp, at[0] + 37, at[1] + 11, true, false);
+        const auto want = Screen();
+        kit::DrawImage(0, 0, backdrop, false);
+        kit::DrawImageF(at[0], at[1], ramp, true);
+        kit::DrawImageF(at[0] + 37, at[1] + 11, ramp, true);
+        EXPECT_EQ(FirstDifference(Screen(), want), "") << "at " << at[0] << ", " << at[1];
+    }
+}
+
+TEST(DirectDraw, BlendBlockMatchesTheBlitterForEveryAlphaSourceAndDestination) {
+    // Source: alpha along x, channel values along y; destination: every
+    // channel value and alpha, shifted per pass so all pairs meet.
+    auto make = [] { return SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888); };
+    SDL_Surface* src = make();
+    SDL_Surface* viaBlitter = make();
+    SDL_Surface* viaKit = make();
+    ASSERT_TRUE(src && viaBlitter && viaKit);
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch) + x;
+    };
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            *at(src, x, y) = static_cast<Uint32>(x) << 24 | static_cast<Uint32>(y) << 16 |
+                             static_cast<Uint32>(255 - y) << 8 | static_cast<Uint32>((y * 3) & 255);
+        }
+    }
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    for (int shift = 0; shift < 256; shift += 5) {
+        for (SDL_Surface* d : {viaBlitter, viaKit}) {
+            for (int y = 0; y < 256; ++y) {
+                for (int x = 0; x < 256; ++x) {
+                    const Uint32 v = static_cast<Uint32>((x + shift) & 255);
+                    *at(d, x, y) = static_cast<Uint32>((y + shift) & 255) << 24 | v << 16 | (v ^ 0x5A) << 8 | (255 - v);
+                }
+            }
+        }
+        SDL_Rect where{3, 0, 256, 256};
+        SDL_BlitSurface(src, nullptr, viaBlitter, &where);
+        kit::detail::BlendBlock(src, SDL_Rect{0, 0, 256, 256}, viaKit, 3, 0);
+        bool same = true;
+        for (int y = 0; y < 256 && same; ++y) {
+            for (int x = 0; x < 256 && same; ++x) {
+                same = *at(viaBlitter, x, y) == *at(viaKit, x, y);
+                EXPECT_TRUE(same) << "shift " << shift << " at (" << x << ", " << y << "): " << std::hex
+                                  << *at(viaKit, x, y) << " instead of " << *at(viaBlitter, x, y);
+            }
+        }
+    }
+    for (SDL_Surface* s : {src, viaBlitter, viaKit}) SDL_FreeSurface(s);
 }
