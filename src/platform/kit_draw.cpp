@@ -141,6 +141,7 @@ int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandl
     if (!source.texture) return -1;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double degrees = angle * 180.0 / M_PI;
+    if (transparent && detail::DrawTurnedDirect(*record, source.texture, dst, degrees, mirrored)) return 0;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     return SDL_RenderCopyExF(State().renderer, source.texture, &source.rect, &dst, degrees, nullptr, flip) == 0
                ? 0

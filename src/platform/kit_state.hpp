@@ -125,6 +125,14 @@ SDL_Surface* DirectTarget();
 void CopyBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
 void BlendBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
 
+// A keyed draw turned by degrees about its centre, scaled to the rectangle
+// drawn and mirrored, done as the software renderer does it but straight into
+// the headless back buffer; false (nothing drawn) when that cannot be done
+// exactly here and the renderer must draw it. keyed is the picture's keyed
+// texture, prepared with the draw state.
+bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_FRect& drawn, double degrees,
+                      bool mirrored);
+
 // Applies the current blend mode, tint and filter to a texture before a copy.
 void ApplyDrawState(SDL_Texture* texture, bool transparent);
 // The SDL texture that the back buffer is (nullptr: the renderer's own surface).
