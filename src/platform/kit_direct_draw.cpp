@@ -86,6 +86,26 @@ void BlendRow(const Uint32* in, Uint32* out, int count) {
     for (; i < count; ++i) out[i] = BlendPixel(in[i], out[i]);
 }
 
+// The renderer's additive blit with the alpha modulated: the source alpha
+// times the modulation / 255, each colour times that alpha / 255 (whole
+// numbers), added to the destination and held at 255; the destination keeps
+// its alpha. A pixel left clear adds nothing.
+void AddRow(const Uint32* in, Uint32* out, int count, Uint32 alphaMod) {
+    for (int i = 0; i < count; ++i) {
+        const Uint32 s = in[i];
+        Uint32 a = s >> 24;
+        if (alphaMod != 0xFF) a = a * alphaMod / 255;
+        if (a == 0) continue;
+        const Uint32 d = out[i];
+        auto channel = [&](int shift) {
+            Uint32 c = s >> shift & 0xFFu;
+            if (a < 0xFF) c = c * a / 255;
+            return std::min<Uint32>(0xFF, c + (d >> shift & 0xFFu)) << shift;
+        };
+        out[i] = (d & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+    }
+}
+
 }  // namespace
 
 SDL_Surface* DirectTarget() {
@@ -116,6 +136,11 @@ void CopyBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, i
 void BlendBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y) {
     if (!ClipBlock(dst, x, y, from)) return;
     for (int row = 0; row < from.h; ++row) BlendRow(PixelAt(src, from.x, from.y + row), PixelAt(dst, x, y + row), from.w);
+}
+
+void AddBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, Uint8 alphaMod) {
+    if (!ClipBlock(dst, x, y, from)) return;
+    for (int row = 0; row < from.h; ++row) AddRow(PixelAt(src, from.x, from.y + row), PixelAt(dst, x, y + row), from.w, alphaMod);
 }
 
 }  // namespace kit::detail

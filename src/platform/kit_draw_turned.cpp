@@ -205,12 +205,20 @@ bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_F
     Uint8 alpha = 255, r = 255, g = 255, b = 255;
     SDL_GetTextureAlphaMod(keyed, &alpha);
     SDL_GetTextureColorMod(keyed, &r, &g, &b);
-    SDL_SetSurfaceBlendMode(turned, blend);
-    SDL_SetSurfaceAlphaMod(turned, alpha);
-    SDL_SetSurfaceColorMod(turned, r, g, b);
     SDL_Rect turnedPart{0, 0, box.rect.w, box.rect.h};
     SDL_Rect at{target.x + box.rect.x, target.y + box.rect.y, box.rect.w, box.rect.h};
-    return SDL_BlitSurface(turned, &turnedPart, screen, &at) == 0;
+    const bool untinted = (r & g & b) == 0xFF;
+    if (untinted && blend == SDL_BLENDMODE_ADD) {
+        AddBlock(turned, turnedPart, screen, at.x, at.y, alpha);
+    } else if (untinted && blend == SDL_BLENDMODE_BLEND && alpha == 0xFF) {
+        BlendBlock(turned, turnedPart, screen, at.x, at.y);
+    } else {
+        SDL_SetSurfaceBlendMode(turned, blend);
+        SDL_SetSurfaceAlphaMod(turned, alpha);
+        SDL_SetSurfaceColorMod(turned, r, g, b);
+        return SDL_BlitSurface(turned, &turnedPart, screen, &at) == 0;
+    }
+    return true;
 }
 
 }  // namespace kit::detail

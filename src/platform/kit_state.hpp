@@ -124,6 +124,8 @@ SDL_Surface* DirectTarget();
 // the part `from` of an ARGB8888 surface to (x, y) of another, clipped to it.
 void CopyBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
 void BlendBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
+// Adds it as the renderer's additive blend mode does, its alpha modulated by alphaMod.
+void AddBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, Uint8 alphaMod);
 
 // A keyed draw turned by degrees about its centre, scaled to the rectangle
 // drawn and mirrored, done as the software renderer does it but straight into
