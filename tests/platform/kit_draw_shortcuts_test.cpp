@@ -90,6 +90,8 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
     ASSERT_GE(frame, 0);
     ASSERT_GE(sprite, 0);
     ASSERT_FALSE(kit::detail::FindImage(frame)->picture->runs.empty()) << "the frame picture is cut into runs";
+    kit::ImageHandle quarters[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(kit::LoadImageGrid(Path("frame.png").c_str(), 4, 2, 2, 128, 96, quarters), 0);
 
     const DrawCase cases[] = {
         {"whole pixels", 10, 10, kit::BlendNone, 0, 255, true},
@@ -99,10 +101,13 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
         {"opaque", 33.3f, 44.4f, kit::BlendNone, 0, 255, false},
         {"alpha", 12.2f, 5, kit::BlendAlpha, 100, 255, true},
         {"additive", 12, 5.5f, kit::BlendAdd, 200, 255, true},
+        {"additive past full", 12.9f, 5, kit::BlendAdd, 300, 255, true},
+        {"alpha at full", 7, 8.5f, kit::BlendAlpha, 255, 255, true},
+        {"additive, tinted", 12, 5.5f, kit::BlendAdd, 90, 200, true},
         {"tinted", 3, 4, kit::BlendNone, 0, 128, true},
     };
     for (const DrawCase& c : cases) {
-        for (kit::ImageHandle image : {frame, sprite}) {
+        for (kit::ImageHandle image : {frame, sprite, quarters[3]}) {
             int w = 0, h = 0;
             kit::GetImageSize(image, &w, &h);
             auto setState = [&] {
