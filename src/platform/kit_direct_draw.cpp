@@ -89,20 +89,48 @@ void BlendRow(const Uint32* in, Uint32* out, int count) {
 // The renderer's additive blit with the alpha modulated: the source alpha
 // times the modulation / 255, each colour times that alpha / 255 (whole
 // numbers), added to the destination and held at 255; the destination keeps
-// its alpha. A pixel left clear adds nothing.
+// its alpha. A pixel left clear adds nothing. (c * 255 / 255 is c, so the
+// blitter's skip of the multiply at alpha 255 changes nothing.)
+Uint32 AddPixel(Uint32 s, Uint32 d, Uint32 alphaMod) {
+    const Uint32 a = (s >> 24) * alphaMod / 255;
+    auto channel = [&](int shift) {
+        return std::min<Uint32>(0xFF, (s >> shift & 0xFFu) * a / 255 + (d >> shift & 0xFFu)) << shift;
+    };
+    return (d & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+}
+
+#ifdef __SSE2__
+// x / 255 for 0 <= x <= 255 * 255, in each 16-bit lane.
+__m128i DivideBy255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// AddPixel on four pixels at once.
+__m128i AddFour(__m128i s, __m128i d, __m128i alphaMod) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = DivideBy255(_mm_mullo_epi16(_mm_srli_epi32(s, 24), alphaMod));  // one per 32-bit lane
+    // Each pixel's alpha in the four 16-bit lanes of its channels.
+    const __m128i doubled = _mm_unpacklo_epi16(_mm_packs_epi32(alpha, alpha), _mm_packs_epi32(alpha, alpha));
+    auto scaled = [](__m128i c16, __m128i a16) { return DivideBy255(_mm_mullo_epi16(c16, a16)); };
+    const __m128i colour = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi32(doubled, doubled)),
+                                            scaled(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi32(doubled, doubled)));
+    return _mm_adds_epu8(d, _mm_and_si128(colour, _mm_set1_epi32(0x00FFFFFF)));
+}
+#endif
+
 void AddRow(const Uint32* in, Uint32* out, int count, Uint32 alphaMod) {
-    for (int i = 0; i < count; ++i) {
-        const Uint32 s = in[i];
-        Uint32 a = s >> 24;
-        if (alphaMod != 0xFF) a = a * alphaMod / 255;
-        if (a == 0) continue;
-        const Uint32 d = out[i];
-        auto channel = [&](int shift) {
-            Uint32 c = s >> shift & 0xFFu;
-            if (a < 0xFF) c = c * a / 255;
-            return std::min<Uint32>(0xFF, c + (d >> shift & 0xFFu)) << shift;
-        };
-        out[i] = (d & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i mod = _mm_set1_epi32(static_cast<int>(alphaMod));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xFFFF) continue;
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), AddFour(s, d, mod));
+    }
+#endif
+    for (; i < count; ++i) {
+        if (in[i] >> 24 != 0) out[i] = AddPixel(in[i], out[i], alphaMod);
     }
 }
 
