@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/kit_state.hpp"
 
 namespace kit::detail {
@@ -103,6 +107,27 @@ void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mir
     }
 }
 
+#ifdef __SSE2__
+// (d * weight) >> 16 in each 16-bit lane, d signed, weight 0..65535: the
+// signed high product of the weight read as weight - 65536, plus d back.
+__m128i ScaleByWeight(__m128i d, int weight) {
+    const __m128i high = _mm_mulhi_epi16(d, _mm_set1_epi16(static_cast<short>(weight)));
+    return weight >= 0x8000 ? _mm_add_epi16(high, d) : high;
+}
+
+// The bilinear mix of four pixels, weights in 1/65536: across each row
+// first (both rows at once), then down, each step cut as in whole numbers.
+Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c10), static_cast<int>(c00)), zero);
+    const __m128i right = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c11), static_cast<int>(c01)), zero);
+    const __m128i rows = _mm_and_si128(_mm_add_epi16(ScaleByWeight(_mm_sub_epi16(right, left), ex), left),
+                                       _mm_set1_epi16(0xFF));
+    const __m128i bottom = _mm_unpackhi_epi64(rows, rows);
+    const __m128i mixed = _mm_add_epi16(ScaleByWeight(_mm_sub_epi16(bottom, rows), ey), rows);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+#else
 // One channel (at shift) of the bilinear mix of four pixels, weights in 1/65536.
 Uint32 MixChannel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey, int shift) {
     const int a = static_cast<int>(c00 >> shift & 0xFF), b = static_cast<int>(c01 >> shift & 0xFF);
@@ -111,6 +136,12 @@ Uint32 MixChannel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey
     const int bottom = ((((d - c) * ex) >> 16) + c) & 0xFF;
     return static_cast<Uint32>(static_cast<Uint8>((((bottom - top) * ey) >> 16) + top)) << shift;
 }
+
+Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    return MixChannel(c00, c01, c10, c11, ex, ey, 24) | MixChannel(c00, c01, c10, c11, ex, ey, 16) |
+           MixChannel(c00, c01, c10, c11, ex, ey, 8) | MixChannel(c00, c01, c10, c11, ex, ey, 0);
+}
+#endif
 
 // Any other angle: each target pixel's centre traced back into the source in
 // 16.16 fixed point; pixels that fall outside stay clear.
@@ -137,8 +168,7 @@ void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_
                     std::swap(c10, c11);
                 }
                 const int ex = sx & 0xFFFF, ey = sy & 0xFFFF;
-                dst.at(x, y) = MixChannel(c00, c01, c10, c11, ex, ey, 24) | MixChannel(c00, c01, c10, c11, ex, ey, 16) |
-                               MixChannel(c00, c01, c10, c11, ex, ey, 8) | MixChannel(c00, c01, c10, c11, ex, ey, 0);
+                dst.at(x, y) = MixPixel(c00, c01, c10, c11, ex, ey);
             } else {
                 if (static_cast<unsigned>(col) >= static_cast<unsigned>(src.w) ||
                     static_cast<unsigned>(row) >= static_cast<unsigned>(src.h)) {

@@ -261,3 +261,86 @@ TEST(DirectDraw, BlocksMatchTheBlitterForEveryAlphaSourceAndDestination) {
     }
     for (SDL_Surface* s : {src, viaBlitter, viaKit}) SDL_FreeSurface(s);
 }
+
+namespace {
+
+// The renderer's own turned copy, as the kit drew every turned picture.
+void DrawReferenceTurned(kit::ImageHandle image, float cx, float cy, double scale, double angle, bool mirrored,
+                         bool transparent) {
+    const kit::detail::ImageRecord* record = kit::detail::FindImage(image);
+    ASSERT_NE(record, nullptr);
+    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    kit::detail::ApplyDrawState(texture, transparent);
+    const float w = static_cast<float>(record->source.w * scale), h = static_cast<float>(record->source.h * scale);
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_RenderCopyExF(State().renderer, texture, &record->source, &dst, angle * 180.0 / M_PI, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+struct TurnCase {
+    const char* name;
+    float cx, cy;
+    double scale, angle;
+    bool mirrored, bilinear;
+    int mode, param, tint;
+    bool transparent;
+};
+
+}  // namespace
+
+TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
+    // A sprite with clear, partly transparent and key-coloured pixels, and a
+    // sheet whose cells are parts of one picture.
+    auto pixel = [](int x, int y) -> std::uint32_t {
+        if ((x * 3 + y) % 11 == 0) return 0xFFEA7A62u;
+        const std::uint32_t alpha = (x + y) % 5 == 0 ? 0x60u : (x * y) % 7 == 0 ? 0x00u : 0xFFu;
+        return alpha << 24 | static_cast<std::uint32_t>(x * 6 << 16 | y * 7 << 8 | ((x ^ y) * 5 & 255));
+    };
+    auto sprite = MakePicture(Path("sprite.png"), 41, 30, pixel);
+    WritePicture(Path("sheet.png"), 64, 32, pixel);
+    kit::ImageHandle cells[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(kit::LoadImageGrid(Path("sheet.png").c_str(), 4, 2, 2, 32, 16, cells), 0);
+    ASSERT_GE(sprite, 0);
+
+    const double kTurn = M_PI / 180.0;
+    const TurnCase cases[] = {
+        {"mirrored only", 200, 150, 1.0, 0.0, true, false, kit::BlendNone, 0, 255, true},
+        {"mirrored, filtered", 200.5f, 150.25f, 1.0, 0.0, true, true, kit::BlendNone, 0, 255, true},
+        {"shrunk, unturned", 545, 545, 0.9, 0.0, false, false, kit::BlendNone, 0, 255, true},
+        {"a whole turn, grown", 345.5f, 245, 1.4, 2 * M_PI, false, true, kit::BlendAdd, 90, 255, true},
+        {"quarter turn", 300, 200, 1.0, 90 * kTurn, false, false, kit::BlendNone, 0, 255, true},
+        {"half turn, mirrored", 300, 200, 1.0, M_PI, true, false, kit::BlendNone, 0, 255, true},
+        {"three quarters, scaled", 301.3f, 199.6f, 1.5, 270 * kTurn, false, true, kit::BlendNone, 0, 255, true},
+        {"small angle, nearest", 400, 300, 1.0, 0.3, false, false, kit::BlendNone, 0, 255, true},
+        {"small angle, filtered", 400.7f, 300.2f, 1.0, 0.3, false, true, kit::BlendNone, 0, 255, true},
+        {"spray: shrunk, additive", 123.4f, 456.7f, 0.33, 1.1, true, true, kit::BlendAdd, 100, 255, true},
+        {"grown, additive, faded", 600.1f, 100.9f, 1.7, -2.2, false, true, kit::BlendAdd, 37, 255, true},
+        {"alpha blend, tinted", 500, 500, 0.9, 4.0, false, true, kit::BlendAlpha, 180, 128, true},
+        {"negative alpha parameter", 250, 250, 1.2, 0.8, false, true, kit::BlendAdd, -20, 255, true},
+        {"across the left edge", 3.5f, 300, 1.3, 0.7, true, true, kit::BlendAdd, 200, 255, true},
+        {"across the top left corner", -4.2f, -6.8f, 2.0, 5.5, false, true, kit::BlendAlpha, 255, 255, true},
+        {"across the bottom right", 797.6f, 598.3f, 0.8, 2.9, true, false, kit::BlendNone, 0, 200, true},
+        {"tiny", 100, 100, 0.05, 0.4, false, true, kit::BlendAdd, 255, 255, true},
+        {"opaque (renderer path)", 350, 250, 1.1, 0.5, false, true, kit::BlendAdd, 150, 255, false},
+    };
+    for (const TurnCase& c : cases) {
+        for (kit::ImageHandle image : {sprite, cells[0], cells[3]}) {
+            auto setState = [&] {
+                kit::SetBlendMode(c.mode, c.param);
+                kit::SetDrawTint(c.tint, 255, c.tint);
+                kit::SetBilinearFilter(c.bilinear);
+            };
+            DrawBackdrop();
+            setState();
+            DrawReferenceTurned(image, c.cx, c.cy, c.scale, c.angle, c.mirrored, c.transparent);
+            const auto want = Screen();
+            DrawBackdrop();
+            setState();
+            kit::DrawImageRotatedF(c.cx, c.cy, c.scale, c.angle, image, c.transparent, c.mirrored);
+            EXPECT_EQ(FirstDifference(Screen(), want), "") << c.name << ", image " << image;
+        }
+    }
+    kit::SetBlendMode(kit::BlendNone, 0);
+    kit::SetDrawTint(255, 255, 255);
+    kit::SetBilinearFilter(false);
+}
