@@ -33,6 +33,7 @@ struct SimRun {
     bool untilSceneReached = false;
     bool finished = false;
     long long residentKbAfterMinute = -1;  // soak runs: memory after the first 3600 frames
+    std::FILE* trace = nullptr;            // --trace: one line per frame
 };
 SimRun Run;
 
@@ -126,6 +127,8 @@ void PrintReport() {
 // The exit scene ends the process from inside the frame: report from here.
 void FinishAtExit() {
     Run.recorder.Close();
+    if (Run.trace != nullptr) std::fclose(Run.trace);
+    Run.trace = nullptr;
     if (Run.finished) return;
     Run.finished = true;
     PrintReport();
@@ -161,6 +164,7 @@ void RunFrames() {
             return;
         }
         Run.recorder.RecordFrame(keys, padMask);
+        if (Run.trace != nullptr) WriteTraceLine(Run.trace, frame);
         SaveShots(frame);
         if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
         if (warpPending && SceneId == SceneOpening) {
@@ -176,7 +180,7 @@ void RunFrames() {
             WarpToStage(warpStage, warpArea);
             lastWarp = frame;
         }
-        if (SceneId == Run.options.untilScene) {
+        if (SceneId == Run.options.untilScene && frame > Run.options.untilAfter) {
             Run.untilSceneReached = true;
             return;
         }
@@ -197,6 +201,13 @@ int main(int argc, char** argv) {
     if (!Run.options.recordPath.empty() && !Run.recorder.Open(Run.options.recordPath, Run.options.seed)) {
         std::fprintf(stderr, "frostline-sim: cannot write %s\n", Run.options.recordPath.c_str());
         return 2;
+    }
+    if (!Run.options.tracePath.empty()) {
+        Run.trace = std::fopen(Run.options.tracePath.c_str(), "w");
+        if (Run.trace == nullptr) {
+            std::fprintf(stderr, "frostline-sim: cannot write %s\n", Run.options.tracePath.c_str());
+            return 2;
+        }
     }
     kit::SetHeadless({true, Run.options.audioOutPath});
     if (!Run.options.dataDir.empty()) kit::SetDataDirectory(Run.options.dataDir);

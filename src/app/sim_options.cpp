@@ -5,8 +5,8 @@
 
 const char* const kSimUsage =
     "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
-    "                     [--until-scene S] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
-    "                     [--audio-out FILE.wav] [--record FILE] [--report]\n"
+    "                     [--until-scene S [--until-after FRAME]] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
+    "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE] [--report]\n"
     "                     [--random-input SEED] [--warp-every FRAMES]\n";
 
 namespace {
@@ -74,6 +74,9 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.frames = number;
         } else if (flag == "--script") {
             options.scriptPath = value;
+        } else if (flag == "--until-after") {
+            ok = ParseInteger(value, 0, 1LL << 40, number);
+            options.untilAfter = number;
         } else if (flag == "--until-scene") {
             ok = ParseInteger(value, 0, 2147483647, number);
             options.untilScene = static_cast<int>(number);
@@ -101,6 +104,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.audioOutPath = value;
         } else if (flag == "--record") {
             options.recordPath = value;
+        } else if (flag == "--trace") {
+            options.tracePath = value;
         } else {
             error = "unknown argument " + flag;
             return false;

@@ -18,6 +18,7 @@ struct SimOptions {
     long long frames = -1;        // -1: until the game ends by itself
     std::string scriptPath;
     int untilScene = -1;          // -1: none
+    long long untilAfter = -1;    // --until-scene counts only frames after this one
     int stage = 0;                // 1..6 to warp to a stage, 0 for a normal start
     int area = 0;                 // 0 main area, 1 boss area
     int talkStage = -1;           // 0..6 with talkPart 1..4 to warp to conversation file S_P; -1 none
@@ -25,6 +26,7 @@ struct SimOptions {
     std::vector<ShotRequest> shots;
     std::string audioOutPath;
     std::string recordPath;       // the input of the run, written as a replay script
+    std::string tracePath;        // one line of positions and states per frame
     bool report = false;
     bool randomInput = false;     // keys from a seeded button masher instead of a script
     std::uint32_t randomSeed = 0;

@@ -85,7 +85,12 @@ Json PlayerJson() {
                 {"lives", Int(Player.lives)}});
 }
 
-Json BossJson() { return Obj({{"state", Int(Boss.state)}, {"hit_points", Int(Boss.hitPoints)}}); }
+Json BossJson() {
+    return Obj({{"state", Int(Boss.state)},
+                {"hit_points", Int(Boss.hitPoints)},
+                {"x", Num(Boss.x)},
+                {"y", Num(Boss.y)}});
+}
 
 Json MusicJson() {
     const char* piece = CurrentMusicPiece();
@@ -127,4 +132,10 @@ std::string BuildReport(long long frames, const FrameTimer& timer) {
                 {"timing", Obj({{"update_ms", Spread(timer.updateMs)}, {"draw_ms", Spread(timer.drawMs)}})},
                 {"state_hash", HashJson()}})
         .text;
+}
+
+void WriteTraceLine(std::FILE* file, long long frame) {
+    std::fprintf(file, "%lld %d %d %.1f %.1f %d %d %d %.1f %.1f %d %d %d\n", frame, SceneId, SceneFrame,
+                 Player.x, Player.y, Player.state, Player.hp, Player.carryingIce, Boss.x, Boss.y,
+                 Boss.state, Boss.hitPoints, BossProgram.programFrame);
 }

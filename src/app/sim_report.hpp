@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,8 @@ private:
 
 // The report on the game state as it stands after frames frames.
 std::string BuildReport(long long frames, const FrameTimer& timer);
+
+// One line of the per-frame trace: the frame, the scene and its frame, the
+// heroine (x, y, state, hp, carrying) and the boss (x, y, state, hit points,
+// program frame).
+void WriteTraceLine(std::FILE* file, long long frame);

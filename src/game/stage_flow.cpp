@@ -101,9 +101,20 @@ void PlayBossEntranceFrame() {
     SceneFrame += 1;
 }
 
+// Every area start and restart begins the random stream again from the run's
+// seed, with no effect left from the scene before (effects draw random numbers
+// as they move), so an area plays the same whether reached through the whole
+// game or by a warp, and every attempt at it meets the same chances: one
+// recorded area replays on its own.
+void BeginAreaChances() {
+    kit::RestartRandom();
+    ResetEffectsState();
+}
+
 }  // namespace
 
 void StartStage() {
+    BeginAreaChances();
     AreaIndex = 0;
     PlacePlayer();
     ResetTerrainState();
@@ -119,6 +130,7 @@ void StartStage() {
 }
 
 void RestartArea() {
+    BeginAreaChances();
     ClearEnemyTables();
     RunStageOperation(MainAreaStartValues);
     ClearIceBlocks();
@@ -132,6 +144,7 @@ void RestartArea() {
 }
 
 void StartBossArea() {
+    BeginAreaChances();
     RunStageOperation(StageAssetLoaders);
     PlacePlayer();
     ResetTerrainState();

@@ -193,6 +193,7 @@ int CloseFile(FileHandle file);
 
 // ---------------------------------------------------------------- randomness
 void SeedRandom(std::uint32_t seed);
+void RestartRandom();                       // the stream again from the last seed given
 int RandomInt(int n);                       // uniform 0..n inclusive
 
 // ---------------------------------------------------------------- capture for tools

@@ -7,14 +7,24 @@
 namespace kit {
 namespace {
 
+std::uint32_t& LastSeed() {
+    static std::uint32_t seed = 1;
+    return seed;
+}
+
 std::mt19937& Generator() {
-    static std::mt19937 generator(1);
+    static std::mt19937 generator(LastSeed());
     return generator;
 }
 
 }  // namespace
 
-void SeedRandom(std::uint32_t seed) { Generator().seed(seed); }
+void SeedRandom(std::uint32_t seed) {
+    LastSeed() = seed;
+    Generator().seed(seed);
+}
+
+void RestartRandom() { Generator().seed(LastSeed()); }
 
 int RandomInt(int n) {
     if (n <= 0) return 0;

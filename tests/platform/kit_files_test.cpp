@@ -97,6 +97,11 @@ TEST(RandomInt, CoversItsRangeUniformlyAndRepeatsForASeed) {
     kit::SeedRandom(7);
     for (int i = 0; i < 50; ++i) second.push_back(kit::RandomInt(10000));
     EXPECT_EQ(first, second);
+    // Restarting goes back to the last seed given, wherever the stream has got to.
+    std::vector<int> restarted;
+    kit::RestartRandom();
+    for (int i = 0; i < 50; ++i) restarted.push_back(kit::RandomInt(10000));
+    EXPECT_EQ(first, restarted);
     EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 45u);
 
     // The Mersenne Twister's first output for its default seed is 3499211612;

@@ -34,7 +34,12 @@ TEST_P(MainAreaClear, ScriptReachesTheClearTimeScreen) {
 
     // The clock ran from its first frame to the goal's frame, the last one run.
     const int frames = std::stoi(ReportField(result.report, "frames"));
-    EXPECT_EQ(std::stoi(ReportField(result.report, "elapsed_seconds")), (frames - kClockStartFrame) / 60);
+    const int clearSeconds = std::stoi(ReportField(result.report, "elapsed_seconds"));
+    EXPECT_EQ(clearSeconds, (frames - kClockStartFrame) / 60);
+    // A good player takes a minute to two to cross a main area: a scripted expert run
+    // stays in that range, so the route is neither a dash nor a crawl.
+    EXPECT_GE(clearSeconds, 60);
+    EXPECT_LE(clearSeconds, 120);
     // Thrown up by the holding launcher under the goal: she is centred on it.
     EXPECT_NEAR(std::stod(ReportField(result.report, "player.x")), run.goalX, 10.0);
     EXPECT_LT(std::stod(ReportField(result.report, "player.y")), -100.0);

@@ -202,6 +202,27 @@ TEST_F(StageFlowTest, RidesDoNotGiveControlDuringTheIntro) {
     }
 }
 
+// Each way into an area begins the random stream again from the run's seed, so
+// an area reached through the whole game plays as it does after a warp.
+TEST_F(StageFlowTest, EveryAreaStartRestartsTheRandomStream) {
+    WriteMap("b-st0-0.map", "          \n  p       \nTTTTTTTTTT");
+    WriteMap("b-st0-1.map", "          \n  p       \nTTTTTTTTTT");
+    kit::SeedRandom(99);
+    const int first = kit::RandomInt(1 << 30);
+    struct Case {
+        const char* name;
+        void (*start)();
+    };
+    for (const Case c : std::vector<Case>{
+             {"stage start", StartStage}, {"area restart", RestartArea}, {"boss area start", StartBossArea}}) {
+        SCOPED_TRACE(c.name);
+        StageIndex = 0;
+        for (int i = 0; i < 37; ++i) kit::RandomInt(1000);
+        c.start();
+        EXPECT_EQ(kit::RandomInt(1 << 30), first);
+    }
+}
+
 TEST_F(StageFlowTest, MissingMapStillStartsTheStage) {
     StageIndex = 1;
     ::testing::internal::CaptureStderr();

@@ -33,12 +33,16 @@ class Composer:
     def __init__(self, sim, data):
         self.sim, self.data = sim, data
         self.lines = []  # (frame, key, length, comment)
+        self.after = -1  # the last frame of the step before: a scene counts only after it
 
     def text(self):
         out = [l if isinstance(l, str) else f"{l[0]} {l[1]} {l[2]}" for l in self.lines]
         return "\n".join(out) + "\n"
 
-    def run_until(self, scene, step, frames=200000):
+    def run_until(self, scene, step):
+        # A step that misses its scene fails within a few minutes of game time.
+        ends = [l[0] + l[2] for l in self.lines if isinstance(l, tuple)]
+        frames = max(ends + [self.after]) + 15000
         with tempfile.TemporaryDirectory() as tmp:
             data = os.path.join(tmp, "dat")
             shutil.copytree(self.data, data, symlinks=True)
@@ -47,13 +51,18 @@ class Composer:
                 f.write(self.text())
             proc = subprocess.run(
                 [self.sim, "--data", data, "--save-dir", os.path.join(tmp, "save"),
-                 "--script", script, "--until-scene", str(scene), "--frames", str(frames),
-                 "--report"], capture_output=True, text=True)
+                 "--script", script, "--until-scene", str(scene), "--until-after", str(max(self.after, 0)),
+                 "--frames", str(frames), "--report"], capture_output=True, text=True)
         if proc.returncode != 0:
-            sys.exit(f"{step}: scene {scene} not reached (exit {proc.returncode})\n{proc.stdout[-2000:]}")
+            kept = os.path.join(tempfile.gettempdir(), "full-game-failed.txt")
+            with open(kept, "w") as f:
+                f.write(self.text())
+            sys.exit(f"{step}: scene {scene} not reached (exit {proc.returncode}); the script so far "
+                     f"is in {kept}\n{proc.stdout[-2000:]}")
         report = json.loads(proc.stdout.strip().splitlines()[-1])
         if report["stats"]["deaths"] != 0:
             sys.exit(f"{step}: the heroine died ({report['stats']['deaths']})")
+        self.after = report["frames"] - 1
         return report
 
     def comment(self, text):
@@ -110,8 +119,8 @@ def main():
             if line:
                 c.add(int(line[0]), line[1], int(line[2]) if len(line) > 2 else 1)
     c.comment("title, new game and the first conversation: story-start.txt")
+    start = c.run_until(SCENE_STAGE_START, "stage 1 start")["frames"]
     for stage in range(1, 7):
-        start = c.run_until(SCENE_STAGE_START, f"stage {stage} start")["frames"]
         # The conversation key may still be held: cut it where the stage starts.
         c.lines = [(l[0], l[1], min(l[2], start - l[0])) if isinstance(l, tuple) and l[1] == "C"
                    and l[0] < start else l for l in c.lines]
@@ -122,8 +131,8 @@ def main():
                       f"stage {stage} boss")
         after = c.run_until(SCENE_TALK3_LOAD, f"stage {stage} boss beaten")["frames"]
         nxt = SCENE_TALK4_LOAD if stage == 6 else SCENE_STAGE_START
-        c.hold_talk(after, nxt, f"stage {stage} after the boss")
-    c.hold_talk(c.run_until(SCENE_TALK4_LOAD, "ending")["frames"], SCENE_ENDING, "ending talk")
+        start = c.hold_talk(after, nxt, f"stage {stage} after the boss")
+    c.hold_talk(start, SCENE_ENDING, "ending talk")
     c.run_until(SCENE_RESET, "back to the title")
     sys.stdout.write(c.text())
 
