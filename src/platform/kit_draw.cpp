@@ -63,18 +63,51 @@ bool PlainDrawState() {
 // unscaled copy at the whole pixel toward zero of its position, and so does
 // this.
 int CopyRuns(const Picture& picture, float x, float y) {
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
     SDL_Renderer* renderer = State().renderer;
     SDL_Texture* keyed = picture.keyed;
     SDL_Texture* opaque = picture.opaque;
     ApplyDrawState(opaque, false);
     if (keyed != opaque) ApplyDrawState(keyed, true);
-    const int left = static_cast<int>(x);
-    const int top = static_cast<int>(y);
     for (const PictureRun& run : picture.runs) {
         const SDL_Rect dst{left + run.rect.x, top + run.rect.y, run.rect.w, run.rect.h};
         if (SDL_RenderCopy(renderer, run.opaque ? opaque : keyed, &run.rect, &dst) != 0) return -1;
     }
     return 0;
+}
+
+// A keyed, unscaled, untinted draw straight into the headless back buffer:
+// blended by each pixel's alpha (only the runs when the whole picture is cut
+// into them) or added with the blend parameter as alpha. False when the
+// renderer must draw it (another draw state, or no direct target).
+bool DrawKeyedDirect(const ImageRecord& record, float x, float y) {
+    const Picture& picture = *record.picture;
+    const auto& d = State().draw;
+    const bool untinted = d.tintR >= 255 && d.tintG >= 255 && d.tintB >= 255;
+    const bool added = d.blendMode == BlendAdd;
+    const bool blended = d.blendMode == BlendNone || (d.blendMode == BlendAlpha && BlendAlphaValue() == 0xFF);
+    if (!picture.keyedPixels || !untinted || !(added || blended)) return false;
+    SDL_Surface* target = DirectTarget();
+    if (!target) return false;
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    const SDL_Rect& part = record.source;
+    const bool wholePicture = part.x == 0 && part.y == 0 && part.w == picture.width && part.h == picture.height;
+    if (added) {
+        AddBlock(picture.keyedPixels, part, target, left, top, BlendAlphaValue());
+    } else if (wholePicture && !picture.runs.empty()) {
+        for (const PictureRun& run : picture.runs) {
+            if (run.opaque) {
+                CopyBlock(picture.keyedPixels, run.rect, target, left + run.rect.x, top + run.rect.y);
+            } else {
+                BlendBlock(picture.keyedPixels, run.rect, target, left + run.rect.x, top + run.rect.y);
+            }
+        }
+    } else {
+        BlendBlock(picture.keyedPixels, part, target, left, top);
+    }
+    return true;
 }
 
 }  // namespace
@@ -100,6 +133,7 @@ int DrawImageF(float x, float y, ImageHandle image, bool transparent) {
     if (!record || !State().renderer) return -1;
     const SDL_Rect& rect = record->source;
     if (detail::OffTarget(x, y, static_cast<float>(rect.w), static_cast<float>(rect.h))) return 0;
+    if (transparent && detail::DrawKeyedDirect(*record, x, y)) return 0;
     const detail::Picture& picture = *record->picture;
     const bool wholePicture = rect.x == 0 && rect.y == 0 && rect.w == picture.width && rect.h == picture.height;
     if (transparent && wholePicture && !picture.runs.empty() && detail::PlainDrawState()) {
@@ -131,6 +165,7 @@ int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandl
     if (!source.texture) return -1;
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     double degrees = angle * 180.0 / M_PI;
+    if (transparent && detail::DrawTurnedDirect(*record, source.texture, dst, degrees, mirrored)) return 0;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     return SDL_RenderCopyExF(State().renderer, source.texture, &source.rect, &dst, degrees, nullptr, flip) == 0
                ? 0

@@ -41,6 +41,7 @@ Picture::~Picture() {
     }
     if (opaque && opaque != keyed) SDL_DestroyTexture(opaque);
     if (keyed) SDL_DestroyTexture(keyed);
+    if (keyedPixels) SDL_FreeSurface(keyedPixels);
 }
 
 namespace {
@@ -193,9 +194,12 @@ std::shared_ptr<Picture> LoadPictureNow(const std::string& resolved, const char*
     bool keyed = false;
     SDL_Surface* opaque = SplitOpaqueAndKeyed(argb, CurrentColourKey(), keyed);
     bool ok = opaque && MakeTextures(*picture, opaque, keyed ? argb : nullptr);
-    if (ok) picture->runs = CutIntoRuns(argb);
-    if (opaque) SDL_FreeSurface(opaque);
-    SDL_FreeSurface(argb);
+    if (ok) {
+        picture->runs = CutIntoRuns(argb);
+        picture->keyedPixels = keyed ? argb : opaque;
+    }
+    if (opaque && opaque != picture->keyedPixels) SDL_FreeSurface(opaque);
+    if (argb != picture->keyedPixels) SDL_FreeSurface(argb);
     if (!ok) ++State().loadFailures;
     return ok ? picture : nullptr;
 }
@@ -293,7 +297,12 @@ bool FinishPicture(Picture& picture, bool wait) {
         ++State().loadFailures;
         std::fprintf(stderr, "kit: a picture file is broken\n");
     }
-    if (ok) picture.runs = std::move(decode.runs);
+    if (ok) {
+        picture.runs = std::move(decode.runs);
+        SDL_Surface*& kept = decode.keyed ? decode.keyed : decode.opaque;
+        picture.keyedPixels = kept;
+        kept = nullptr;
+    }
     decode.FreeSurfaces();
     lock.unlock();
     picture.decode.reset();
@@ -335,7 +344,9 @@ void FreeAllImages() {
 }
 
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb) {
-    picture.runs.clear();  // the runs describe the pixels loaded, not these
+    picture.runs.clear();  // the runs and pixels kept describe the pixels loaded, not these
+    if (picture.keyedPixels) SDL_FreeSurface(picture.keyedPixels);
+    picture.keyedPixels = nullptr;
     if (picture.renderTarget) {
         SDL_UpdateTexture(picture.keyed, &rect, argb->pixels, argb->pitch);
         return;

@@ -47,6 +47,10 @@ struct Picture {
     // of the work. Empty when the picture has too many small runs for that
     // to pay off, and emptied when a screen capture writes into the picture.
     std::vector<PictureRun> runs;
+    // The keyed texture's pixels (ARGB8888), kept for the kit's own blending
+    // and turning; null for off-screen images and once a screen capture has
+    // written into the picture.
+    SDL_Surface* keyedPixels = nullptr;
     ~Picture();
 };
 
@@ -111,6 +115,25 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
 // Cuts a keyed ARGB8888 picture into runs (see Picture::runs); empty when
 // cutting does not pay off.
 std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed);
+
+// The headless back buffer when drawing straight into it gives the pixels the
+// renderer would draw (no render target, clip, viewport offset or scaling),
+// with everything the renderer still holds drawn first; nullptr otherwise.
+SDL_Surface* DirectTarget();
+// Copies, or blends by each pixel's alpha as the renderer's blend mode does,
+// the part `from` of an ARGB8888 surface to (x, y) of another, clipped to it.
+void CopyBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
+void BlendBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
+// Adds it as the renderer's additive blend mode does, its alpha modulated by alphaMod.
+void AddBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, Uint8 alphaMod);
+
+// A keyed draw turned by degrees about its centre, scaled to the rectangle
+// drawn and mirrored, done as the software renderer does it but straight into
+// the headless back buffer; false (nothing drawn) when that cannot be done
+// exactly here and the renderer must draw it. keyed is the picture's keyed
+// texture, prepared with the draw state.
+bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_FRect& drawn, double degrees,
+                      bool mirrored);
 
 // Applies the current blend mode, tint and filter to a texture before a copy.
 void ApplyDrawState(SDL_Texture* texture, bool transparent);

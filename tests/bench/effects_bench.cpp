@@ -30,7 +30,9 @@ kit::ImageHandle MakeBenchPicture() {
     const BenchFile file("picture.png");
     IMG_SavePNG(s, file.Path());
     SDL_FreeSurface(s);
-    return kit::LoadImage(file.Path());
+    const kit::ImageHandle image = kit::LoadImage(file.Path());
+    kit::DrawImage(-1000, -1000, image, true);  // waits for the decode while the file is still there
+    return image;
 }
 
 // Fills all 1024 slots, round robin over the kinds, spread over the screen.
@@ -78,6 +80,12 @@ void DrawAllEffectPasses() {
     DrawEffectsFront();
 }
 
+// The passes of one frame, with the renderer made to draw what it holds.
+void DrawFrameOfPasses() {
+    DrawAllEffectPasses();
+    benchmark::DoNotOptimize(kit::ReadScreenPixel(0, 0));
+}
+
 void BM_UpdateEffectsFullPool(benchmark::State& state) {
     HeadlessKit kit;
     const auto pool = FullPool(kit::LoadImage("none"));
@@ -96,7 +104,7 @@ BENCHMARK(BM_UpdateEffectsFullPool)->Unit(benchmark::kMicrosecond);
 void BM_DrawPassesFullPoolNoPictures(benchmark::State& state) {
     HeadlessKit kit;
     FullPool(-1);
-    for (auto _ : state) DrawAllEffectPasses();
+    for (auto _ : state) DrawFrameOfPasses();
 }
 BENCHMARK(BM_DrawPassesFullPoolNoPictures)->Unit(benchmark::kMicrosecond);
 
@@ -104,7 +112,7 @@ BENCHMARK(BM_DrawPassesFullPoolNoPictures)->Unit(benchmark::kMicrosecond);
 void BM_DrawPassesFullPool(benchmark::State& state) {
     HeadlessKit kit;
     FullPool(MakeBenchPicture());
-    for (auto _ : state) DrawAllEffectPasses();
+    for (auto _ : state) DrawFrameOfPasses();
 }
 BENCHMARK(BM_DrawPassesFullPool)->Unit(benchmark::kMicrosecond);
 
@@ -122,14 +130,14 @@ void BM_DrawPassesSprayOnly(benchmark::State& state) {
         e->x = 400 + i * 3;
         e->y = 300;
     }
-    for (auto _ : state) DrawAllEffectPasses();
+    for (auto _ : state) DrawFrameOfPasses();
 }
 BENCHMARK(BM_DrawPassesSprayOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawPassesEmptyPool(benchmark::State& state) {
     HeadlessKit kit;
     ResetEffectsState();
-    for (auto _ : state) DrawAllEffectPasses();
+    for (auto _ : state) DrawFrameOfPasses();
 }
 BENCHMARK(BM_DrawPassesEmptyPool)->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,9 @@
 // by run, and draws that miss the screen skipped.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "headless_fixture.hpp"
@@ -25,6 +27,18 @@ std::vector<Uint32> Screen() {
         SDL_FreeSurface(s);
     }
     return pixels;
+}
+
+// Where two screens first differ, for a failure message; empty when they are the same.
+std::string FirstDifference(const std::vector<Uint32>& got, const std::vector<Uint32>& want) {
+    for (size_t i = 0; i < got.size() && i < want.size(); ++i) {
+        if (got[i] != want[i]) {
+            char text[96];
+            std::snprintf(text, sizeof text, "(%zu, %zu): %08X instead of %08X", i % 800, i / 800, got[i], want[i]);
+            return text;
+        }
+    }
+    return got.size() == want.size() ? "" : "sizes differ";
 }
 
 // A busy background, the same every time.
@@ -76,6 +90,8 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
     ASSERT_GE(frame, 0);
     ASSERT_GE(sprite, 0);
     ASSERT_FALSE(kit::detail::FindImage(frame)->picture->runs.empty()) << "the frame picture is cut into runs";
+    kit::ImageHandle quarters[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(kit::LoadImageGrid(Path("frame.png").c_str(), 4, 2, 2, 128, 96, quarters), 0);
 
     const DrawCase cases[] = {
         {"whole pixels", 10, 10, kit::BlendNone, 0, 255, true},
@@ -85,10 +101,13 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
         {"opaque", 33.3f, 44.4f, kit::BlendNone, 0, 255, false},
         {"alpha", 12.2f, 5, kit::BlendAlpha, 100, 255, true},
         {"additive", 12, 5.5f, kit::BlendAdd, 200, 255, true},
+        {"additive past full", 12.9f, 5, kit::BlendAdd, 300, 255, true},
+        {"alpha at full", 7, 8.5f, kit::BlendAlpha, 255, 255, true},
+        {"additive, tinted", 12, 5.5f, kit::BlendAdd, 90, 200, true},
         {"tinted", 3, 4, kit::BlendNone, 0, 128, true},
     };
     for (const DrawCase& c : cases) {
-        for (kit::ImageHandle image : {frame, sprite}) {
+        for (kit::ImageHandle image : {frame, sprite, quarters[3]}) {
             int w = 0, h = 0;
             kit::GetImageSize(image, &w, &h);
             auto setState = [&] {
@@ -104,17 +123,17 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
             setState();
             DrawReference(image, c.x, c.y, c.transparent, true);
             const auto turned = Screen();
-            EXPECT_EQ(copied, turned) << c.name << ": the renderer's copy and turned copy differ";
+            EXPECT_EQ(FirstDifference(turned, copied), "") << c.name << ": the renderer's copy and turned copy";
 
             DrawBackdrop();
             setState();
             kit::DrawImageF(c.x, c.y, image, c.transparent);
-            EXPECT_EQ(Screen(), copied) << c.name << ": DrawImageF, image " << image;
+            EXPECT_EQ(FirstDifference(Screen(), copied), "") << c.name << ": DrawImageF, image " << image;
 
             DrawBackdrop();
             setState();
             kit::DrawImageRotatedF(c.x + w / 2.0f, c.y + h / 2.0f, 1.0, 0.0, image, c.transparent);
-            EXPECT_EQ(Screen(), turned) << c.name << ": DrawImageRotatedF, image " << image;
+            EXPECT_EQ(FirstDifference(Screen(), turned), "") << c.name << ": DrawImageRotatedF, image " << image;
         }
     }
     kit::SetBlendMode(kit::BlendNone, 0);
@@ -138,4 +157,190 @@ TEST_F(HeadlessKit, DrawsOffTheScreenChangeNothing) {
     EXPECT_EQ(kit::ReadScreenPixel(0, 300), 0x808080u);
     // An unknown handle still fails.
     EXPECT_EQ(kit::DrawImageF(-500, -500, 12345, true), -1);
+}
+
+TEST_F(HeadlessKit, RunsBlendEveryAlphaAsTheRendererDoes) {
+    // Every alpha from 0 to 255 along x, colours along y, over a backdrop of
+    // every channel value; drawn twice so the second blend meets destination
+    // alphas other than 255.
+    auto ramp = MakePicture(Path("ramp.png"), 256, 256, [](int x, int y) -> std::uint32_t {
+        return static_cast<std::uint32_t>(x) << 24 | static_cast<std::uint32_t>(y) << 16 |
+               static_cast<std::uint32_t>(255 - y) << 8 | static_cast<std::uint32_t>((x * 7 + y) & 255);
+    });
+    auto backdrop = MakePicture(Path("backdrop.png"), 800, 600, [](int x, int y) -> std::uint32_t {
+        return 0xFF000000u | static_cast<std::uint32_t>((x + y) & 255) << 16 |
+               static_cast<std::uint32_t>((x * 3 + y * 5) & 255) << 8 | static_cast<std::uint32_t>((y * 2 + x / 3) & 255);
+    });
+    ASSERT_GE(ramp, 0);
+    ASSERT_GE(backdrop, 0);
+    ASSERT_FALSE(kit::detail::FindImage(ramp)->picture->runs.empty());
+    const float places[][2] = {{0, 0}, {300.25f, 100}, {620, 400.5f}, {-100, 500}};
+    for (const auto& at : places) {
+        kit::DrawImage(0, 0, backdrop, false);
+        DrawReference(ramp, at[0], at[1], true, false);
+        DrawReference(ramp, at[0] + 37, at[1] + 11, true, false);
+        const auto want = Screen();
+        kit::DrawImage(0, 0, backdrop, false);
+        kit::DrawImageF(at[0], at[1], ramp, true);
+        kit::DrawImageF(at[0] + 37, at[1] + 11, ramp, true);
+        EXPECT_EQ(FirstDifference(Screen(), want), "") << "at " << at[0] << ", " << at[1];
+    }
+}
+
+namespace {
+
+Uint32* PixelOf(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch) + x;
+}
+
+// A 256 x 256 source with alpha along x and channel values along y.
+SDL_Surface* AlphaRamp() {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; src && y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            *PixelOf(src, x, y) = static_cast<Uint32>(x) << 24 | static_cast<Uint32>(y) << 16 |
+                                  static_cast<Uint32>(255 - y) << 8 | static_cast<Uint32>((y * 3) & 255);
+        }
+    }
+    return src;
+}
+
+// Fills a 256 x 256 destination with every channel value and alpha, shifted per pass.
+void FillDestination(SDL_Surface* d, int shift) {
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const Uint32 v = static_cast<Uint32>((x + shift) & 255);
+            *PixelOf(d, x, y) = static_cast<Uint32>((y + shift) & 255) << 24 | v << 16 | (v ^ 0x5A) << 8 | (255 - v);
+        }
+    }
+}
+
+struct BlockCase {
+    const char* name;
+    SDL_BlendMode mode;
+    Uint8 alphaMod;
+};
+
+}  // namespace
+
+TEST(DirectDraw, BlocksMatchTheBlitterForEveryAlphaSourceAndDestination) {
+    SDL_Surface* src = AlphaRamp();
+    SDL_Surface* viaBlitter = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* viaKit = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(src && viaBlitter && viaKit);
+    const BlockCase cases[] = {
+        {"blend", SDL_BLENDMODE_BLEND, 255},
+        {"add", SDL_BLENDMODE_ADD, 255},
+        {"add, alpha 100", SDL_BLENDMODE_ADD, 100},
+        {"add, alpha 1", SDL_BLENDMODE_ADD, 1},
+        {"add, alpha 0", SDL_BLENDMODE_ADD, 0},
+        {"add, alpha 254", SDL_BLENDMODE_ADD, 254},
+    };
+    for (const BlockCase& c : cases) {
+        SDL_SetSurfaceBlendMode(src, c.mode);
+        SDL_SetSurfaceAlphaMod(src, c.alphaMod);
+        for (int shift = 0; shift < 256; shift += 15) {
+            FillDestination(viaBlitter, shift);
+            FillDestination(viaKit, shift);
+            SDL_Rect where{3, 0, 256, 256};
+            SDL_BlitSurface(src, nullptr, viaBlitter, &where);
+            if (c.mode == SDL_BLENDMODE_BLEND) {
+                kit::detail::BlendBlock(src, SDL_Rect{0, 0, 256, 256}, viaKit, 3, 0);
+            } else {
+                kit::detail::AddBlock(src, SDL_Rect{0, 0, 256, 256}, viaKit, 3, 0, c.alphaMod);
+            }
+            bool same = true;
+            for (int y = 0; y < 256 && same; ++y) {
+                for (int x = 0; x < 256 && same; ++x) {
+                    same = *PixelOf(viaBlitter, x, y) == *PixelOf(viaKit, x, y);
+                    EXPECT_TRUE(same) << c.name << ", shift " << shift << " at (" << x << ", " << y << "): " << std::hex
+                                      << *PixelOf(viaKit, x, y) << " instead of " << *PixelOf(viaBlitter, x, y);
+                }
+            }
+        }
+    }
+    for (SDL_Surface* s : {src, viaBlitter, viaKit}) SDL_FreeSurface(s);
+}
+
+namespace {
+
+// The renderer's own turned copy, as the kit drew every turned picture.
+void DrawReferenceTurned(kit::ImageHandle image, float cx, float cy, double scale, double angle, bool mirrored,
+                         bool transparent) {
+    const kit::detail::ImageRecord* record = kit::detail::FindImage(image);
+    ASSERT_NE(record, nullptr);
+    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    kit::detail::ApplyDrawState(texture, transparent);
+    const float w = static_cast<float>(record->source.w * scale), h = static_cast<float>(record->source.h * scale);
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    SDL_RenderCopyExF(State().renderer, texture, &record->source, &dst, angle * 180.0 / M_PI, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+struct TurnCase {
+    const char* name;
+    float cx, cy;
+    double scale, angle;
+    bool mirrored, bilinear;
+    int mode, param, tint;
+    bool transparent;
+};
+
+}  // namespace
+
+TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
+    // A sprite with clear, partly transparent and key-coloured pixels, and a
+    // sheet whose cells are parts of one picture.
+    auto pixel = [](int x, int y) -> std::uint32_t {
+        if ((x * 3 + y) % 11 == 0) return 0xFFEA7A62u;
+        const std::uint32_t alpha = (x + y) % 5 == 0 ? 0x60u : (x * y) % 7 == 0 ? 0x00u : 0xFFu;
+        return alpha << 24 | static_cast<std::uint32_t>(x * 6 << 16 | y * 7 << 8 | ((x ^ y) * 5 & 255));
+    };
+    auto sprite = MakePicture(Path("sprite.png"), 41, 30, pixel);
+    WritePicture(Path("sheet.png"), 64, 32, pixel);
+    kit::ImageHandle cells[4] = {-1, -1, -1, -1};
+    ASSERT_EQ(kit::LoadImageGrid(Path("sheet.png").c_str(), 4, 2, 2, 32, 16, cells), 0);
+    ASSERT_GE(sprite, 0);
+
+    const double kTurn = M_PI / 180.0;
+    const TurnCase cases[] = {
+        {"mirrored only", 200, 150, 1.0, 0.0, true, false, kit::BlendNone, 0, 255, true},
+        {"mirrored, filtered", 200.5f, 150.25f, 1.0, 0.0, true, true, kit::BlendNone, 0, 255, true},
+        {"shrunk, unturned", 545, 545, 0.9, 0.0, false, false, kit::BlendNone, 0, 255, true},
+        {"a whole turn, grown", 345.5f, 245, 1.4, 2 * M_PI, false, true, kit::BlendAdd, 90, 255, true},
+        {"quarter turn", 300, 200, 1.0, 90 * kTurn, false, false, kit::BlendNone, 0, 255, true},
+        {"half turn, mirrored", 300, 200, 1.0, M_PI, true, false, kit::BlendNone, 0, 255, true},
+        {"three quarters, scaled", 301.3f, 199.6f, 1.5, 270 * kTurn, false, true, kit::BlendNone, 0, 255, true},
+        {"small angle, nearest", 400, 300, 1.0, 0.3, false, false, kit::BlendNone, 0, 255, true},
+        {"small angle, filtered", 400.7f, 300.2f, 1.0, 0.3, false, true, kit::BlendNone, 0, 255, true},
+        {"spray: shrunk, additive", 123.4f, 456.7f, 0.33, 1.1, true, true, kit::BlendAdd, 100, 255, true},
+        {"grown, additive, faded", 600.1f, 100.9f, 1.7, -2.2, false, true, kit::BlendAdd, 37, 255, true},
+        {"alpha blend, tinted", 500, 500, 0.9, 4.0, false, true, kit::BlendAlpha, 180, 128, true},
+        {"negative alpha parameter", 250, 250, 1.2, 0.8, false, true, kit::BlendAdd, -20, 255, true},
+        {"across the left edge", 3.5f, 300, 1.3, 0.7, true, true, kit::BlendAdd, 200, 255, true},
+        {"across the top left corner", -4.2f, -6.8f, 2.0, 5.5, false, true, kit::BlendAlpha, 255, 255, true},
+        {"across the bottom right", 797.6f, 598.3f, 0.8, 2.9, true, false, kit::BlendNone, 0, 200, true},
+        {"tiny", 100, 100, 0.05, 0.4, false, true, kit::BlendAdd, 255, 255, true},
+        {"opaque (renderer path)", 350, 250, 1.1, 0.5, false, true, kit::BlendAdd, 150, 255, false},
+    };
+    for (const TurnCase& c : cases) {
+        for (kit::ImageHandle image : {sprite, cells[0], cells[3]}) {
+            auto setState = [&] {
+                kit::SetBlendMode(c.mode, c.param);
+                kit::SetDrawTint(c.tint, 255, c.tint);
+                kit::SetBilinearFilter(c.bilinear);
+            };
+            DrawBackdrop();
+            setState();
+            DrawReferenceTurned(image, c.cx, c.cy, c.scale, c.angle, c.mirrored, c.transparent);
+            const auto want = Screen();
+            DrawBackdrop();
+            setState();
+            kit::DrawImageRotatedF(c.cx, c.cy, c.scale, c.angle, image, c.transparent, c.mirrored);
+            EXPECT_EQ(FirstDifference(Screen(), want), "") << c.name << ", image " << image;
+        }
+    }
+    kit::SetBlendMode(kit::BlendNone, 0);
+    kit::SetDrawTint(255, 255, 255);
+    kit::SetBilinearFilter(false);
 }

@@ -1,0 +1,254 @@
+// Turned, scaled and mirrored draws into the headless back buffer, by the
+// software renderer's own steps: the picture's part stretched to its drawn
+// size, turned about its centre (from each target pixel back to the source,
+// in 16.16 fixed point, bilinear when filtering is on) and blended in with the
+// draw state. The renderer makes new surfaces for each such draw; here two
+// scratch surfaces are kept and only grow.
+#include <algorithm>
+#include <cmath>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "platform/kit_state.hpp"
+
+namespace kit::detail {
+namespace {
+
+// A block of ARGB pixels inside a surface.
+struct Pixels {
+    Uint32* data;
+    int w, h, pitch;  // pitch in pixels
+    Uint32& at(int x, int y) const { return data[static_cast<ptrdiff_t>(y) * pitch + x]; }
+};
+
+Pixels PixelsOf(SDL_Surface* s, const SDL_Rect& part) {
+    const int pitch = s->pitch / 4;
+    return Pixels{static_cast<Uint32*>(s->pixels) + static_cast<ptrdiff_t>(part.y) * pitch + part.x, part.w, part.h,
+                  pitch};
+}
+
+// A surface of at least w x h, made again only when it must grow.
+SDL_Surface* Scratch(SDL_Surface*& kept, int w, int h) {
+    if (kept && kept->w >= w && kept->h >= h) return kept;
+    const int newW = std::max(w, kept ? kept->w : 0), newH = std::max(h, kept ? kept->h : 0);
+    if (kept) SDL_FreeSurface(kept);
+    kept = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_ARGB8888);
+    return kept;
+}
+
+struct ScratchSurfaces {
+    SDL_Surface* stretched = nullptr;
+    SDL_Surface* turned = nullptr;
+    ~ScratchSurfaces() {
+        if (stretched) SDL_FreeSurface(stretched);
+        if (turned) SDL_FreeSurface(turned);
+    }
+};
+
+ScratchSurfaces& Scratches() {
+    static ScratchSurfaces scratches;
+    return scratches;
+}
+
+// Where the turned picture lands relative to the drawn rectangle, and the
+// turn as cosine and sine (the sine negated: the turn is clockwise on screen).
+struct TurnedBox {
+    SDL_Rect rect;
+    double cosine, sine;
+    int quarterTurns;  // 0..3 when the angle is a whole number of right angles, else -1
+};
+
+// The box through the centres of the four corner pixels turned about centre,
+// widened to whole pixels; right angles keep exact sizes and trigonometry.
+TurnedBox TurnBox(int w, int h, double degrees, SDL_FPoint centre) {
+    const double radians = degrees * (M_PI / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
+    for (int i = 0; i < 4; ++i) {
+        const double dx = corners[i][0] - centre.x, dy = corners[i][1] - centre.y;
+        const double x = cosine * dx - sine * dy + centre.x;
+        const double y = sine * dx + cosine * dy + centre.y;
+        minX = i == 0 ? x : std::min(minX, x);
+        maxX = i == 0 ? x : std::max(maxX, x);
+        minY = i == 0 ? y : std::min(minY, y);
+        maxY = i == 0 ? y : std::max(maxY, y);
+    }
+    TurnedBox box;
+    const int left = static_cast<int>(std::floor(minX)), top = static_cast<int>(std::floor(minY));
+    box.rect = SDL_Rect{left, top, static_cast<int>(std::ceil(maxX)) - left, static_cast<int>(std::ceil(maxY)) - top};
+    box.cosine = cosine;
+    box.sine = -sine;
+    box.quarterTurns = -1;
+    const int quarters = static_cast<int>(degrees / 90);
+    if (quarters == degrees / 90) {
+        box.quarterTurns = ((quarters % 4) + 4) % 4;
+        const bool sideways = box.quarterTurns % 2 == 1;
+        box.rect.w = sideways ? h : w;
+        box.rect.h = sideways ? w : h;
+        box.cosine = sideways ? 0 : box.quarterTurns == 0 ? 1 : -1;
+        box.sine = !sideways ? 0 : box.quarterTurns == 1 ? -1 : 1;
+    }
+    return box;
+}
+
+// Right angles: every target pixel is one source pixel.
+void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mirrored) {
+    for (int y = 0; y < dst.h; ++y) {
+        for (int x = 0; x < dst.w; ++x) {
+            int col = x, row = y;
+            if (quarters == 1) col = y, row = src.h - 1 - x;
+            if (quarters == 2) col = src.w - 1 - x, row = src.h - 1 - y;
+            if (quarters == 3) col = src.w - 1 - y, row = x;
+            dst.at(x, y) = src.at(mirrored ? src.w - 1 - col : col, row);
+        }
+    }
+}
+
+#ifdef __SSE2__
+// (d * weight) >> 16 in each 16-bit lane, d signed, weight 0..65535: the
+// signed high product of the weight read as weight - 65536, plus d back.
+__m128i ScaleByWeight(__m128i d, int weight) {
+    const __m128i high = _mm_mulhi_epi16(d, _mm_set1_epi16(static_cast<short>(weight)));
+    return weight >= 0x8000 ? _mm_add_epi16(high, d) : high;
+}
+
+// The bilinear mix of four pixels, weights in 1/65536: across each row
+// first (both rows at once), then down, each step cut as in whole numbers.
+Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i left = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c10), static_cast<int>(c00)), zero);
+    const __m128i right = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c11), static_cast<int>(c01)), zero);
+    const __m128i rows = _mm_and_si128(_mm_add_epi16(ScaleByWeight(_mm_sub_epi16(right, left), ex), left),
+                                       _mm_set1_epi16(0xFF));
+    const __m128i bottom = _mm_unpackhi_epi64(rows, rows);
+    const __m128i mixed = _mm_add_epi16(ScaleByWeight(_mm_sub_epi16(bottom, rows), ey), rows);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+#else
+// One channel (at shift) of the bilinear mix of four pixels, weights in 1/65536.
+Uint32 MixChannel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey, int shift) {
+    const int a = static_cast<int>(c00 >> shift & 0xFF), b = static_cast<int>(c01 >> shift & 0xFF);
+    const int c = static_cast<int>(c10 >> shift & 0xFF), d = static_cast<int>(c11 >> shift & 0xFF);
+    const int top = ((((b - a) * ex) >> 16) + a) & 0xFF;
+    const int bottom = ((((d - c) * ex) >> 16) + c) & 0xFF;
+    return static_cast<Uint32>(static_cast<Uint8>((((bottom - top) * ey) >> 16) + top)) << shift;
+}
+
+Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
+    return MixChannel(c00, c01, c10, c11, ex, ey, 24) | MixChannel(c00, c01, c10, c11, ex, ey, 16) |
+           MixChannel(c00, c01, c10, c11, ex, ey, 8) | MixChannel(c00, c01, c10, c11, ex, ey, 0);
+}
+#endif
+
+// Any other angle: each target pixel's centre traced back into the source in
+// 16.16 fixed point; pixels that fall outside stay clear.
+void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_FPoint centre, bool mirrored,
+                bool smooth) {
+    const int sinFixed = static_cast<int>(box.sine * 65536.0), cosFixed = static_cast<int>(box.cosine * 65536.0);
+    const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
+    constexpr int kHalf = 1 << 15;
+    for (int y = 0; y < dst.h; ++y) {
+        const double fromX = static_cast<double>(box.rect.x) + 0.5 - centre.x;
+        const double fromY = static_cast<double>(box.rect.y) + y + 0.5 - centre.y;
+        int sx = static_cast<int>((cosFixed * fromX - sinFixed * fromY) + cx - kHalf);
+        int sy = static_cast<int>((sinFixed * fromX + cosFixed * fromY) + cy - kHalf);
+        for (int x = 0; x < dst.w; ++x, sx += cosFixed, sy += sinFixed) {
+            int col = sx >> 16;
+            const int row = sy >> 16;
+            if (smooth) {
+                if (mirrored) col = src.w - 1 - col;
+                if (col <= -1 || row <= -1 || col >= src.w - 1 || row >= src.h - 1) continue;
+                Uint32 c00 = src.at(col, row), c01 = src.at(col + 1, row);
+                Uint32 c10 = src.at(col, row + 1), c11 = src.at(col + 1, row + 1);
+                if (mirrored) {
+                    std::swap(c00, c01);
+                    std::swap(c10, c11);
+                }
+                const int ex = sx & 0xFFFF, ey = sy & 0xFFFF;
+                dst.at(x, y) = MixPixel(c00, c01, c10, c11, ex, ey);
+            } else {
+                if (static_cast<unsigned>(col) >= static_cast<unsigned>(src.w) ||
+                    static_cast<unsigned>(row) >= static_cast<unsigned>(src.h)) {
+                    continue;
+                }
+                dst.at(x, y) = src.at(mirrored ? src.w - 1 - col : col, row);
+            }
+        }
+    }
+}
+
+void Clear(const Pixels& p) {
+    for (int y = 0; y < p.h; ++y) std::fill_n(&p.at(0, y), p.w, Uint32{0});
+}
+
+}  // namespace
+
+bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_FRect& drawn, double degrees,
+                      bool mirrored) {
+    const Picture& picture = *record.picture;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(keyed, &blend);
+    if (!picture.keyedPixels || keyed != picture.keyed || blend == SDL_BLENDMODE_NONE) return false;
+    // Neither turned nor mirrored, the renderer draws a scaled copy instead.
+    if (!mirrored && static_cast<int>(degrees / 360) == degrees / 360) return false;
+    const SDL_Rect target{static_cast<int>(drawn.x), static_cast<int>(drawn.y), static_cast<int>(drawn.w),
+                          static_cast<int>(drawn.h)};
+    if (target.w <= 0 || target.h <= 0) return false;
+    SDL_Surface* screen = DirectTarget();
+    if (!screen) return false;
+    ScratchSurfaces& scratch = Scratches();
+
+    // The part stretched (or only cut out) to the drawn size, unless it is the
+    // whole picture at its own size.
+    SDL_Surface* source = picture.keyedPixels;
+    const SDL_Rect& part = record.source;
+    SDL_Rect sized{0, 0, source->w, source->h};
+    const bool whole = part.x == 0 && part.y == 0 && part.w == source->w && part.h == source->h;
+    if (!whole || part.w != target.w || part.h != target.h) {
+        SDL_Surface* stretched = Scratch(scratch.stretched, target.w, target.h);
+        if (!stretched) return false;
+        sized = SDL_Rect{0, 0, target.w, target.h};
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        const int result = State().draw.bilinear ? SDL_SoftStretchLinear(source, &part, stretched, &sized)
+                                          : SDL_SoftStretch(source, &part, stretched, &sized);
+        if (result != 0) return false;
+        source = stretched;
+    }
+
+    const SDL_FPoint centre{drawn.w / 2.0f, drawn.h / 2.0f};
+    const TurnedBox box = TurnBox(target.w, target.h, degrees, centre);
+    SDL_Surface* turned = Scratch(scratch.turned, box.rect.w, box.rect.h);
+    if (!turned) return false;
+    const Pixels from = PixelsOf(source, sized);
+    const Pixels to = PixelsOf(turned, SDL_Rect{0, 0, box.rect.w, box.rect.h});
+    Clear(to);
+    if (box.quarterTurns >= 0) {
+        TurnByQuarters(from, to, box.quarterTurns, mirrored);
+    } else {
+        TurnFreely(from, to, box, centre, mirrored, State().draw.bilinear);
+    }
+
+    // Blended in as the texture would be.
+    Uint8 alpha = 255, r = 255, g = 255, b = 255;
+    SDL_GetTextureAlphaMod(keyed, &alpha);
+    SDL_GetTextureColorMod(keyed, &r, &g, &b);
+    SDL_Rect turnedPart{0, 0, box.rect.w, box.rect.h};
+    SDL_Rect at{target.x + box.rect.x, target.y + box.rect.y, box.rect.w, box.rect.h};
+    const bool untinted = (r & g & b) == 0xFF;
+    if (untinted && blend == SDL_BLENDMODE_ADD) {
+        AddBlock(turned, turnedPart, screen, at.x, at.y, alpha);
+    } else if (untinted && blend == SDL_BLENDMODE_BLEND && alpha == 0xFF) {
+        BlendBlock(turned, turnedPart, screen, at.x, at.y);
+    } else {
+        SDL_SetSurfaceBlendMode(turned, blend);
+        SDL_SetSurfaceAlphaMod(turned, alpha);
+        SDL_SetSurfaceColorMod(turned, r, g, b);
+        return SDL_BlitSurface(turned, &turnedPart, screen, &at) == 0;
+    }
+    return true;
+}
+
+}  // namespace kit::detail
