@@ -135,7 +135,7 @@ std::string BuildReport(long long frames, const FrameTimer& timer) {
 }
 
 void WriteTraceLine(std::FILE* file, long long frame) {
-    std::fprintf(file, "%lld %d %d %.1f %.1f %d %d %d %.1f %.1f %d %d %d\n", frame, SceneId, SceneFrame,
-                 Player.x, Player.y, Player.state, Player.hp, Player.carryingIce, Boss.x, Boss.y,
-                 Boss.state, Boss.hitPoints, BossProgram.programFrame);
+    std::fprintf(file, "%lld %d %d %d %.1f %.1f %d %d %d %.1f %.1f %d %d %d\n", frame, SceneId,
+                 StageIndex, SceneFrame, Player.x, Player.y, Player.state, Player.hp, Player.carryingIce,
+                 Boss.x, Boss.y, Boss.state, Boss.hitPoints, BossProgram.programFrame);
 }
