@@ -1,4 +1,4 @@
-// Drawing straight into the headless back buffer: the same arithmetic as the
+// Drawing straight into the back buffer: the same arithmetic as the
 // software renderer's blitters, without its per-call set-up, so the frame
 // picture's partly transparent panel and its opaque border cost a plain loop.
 #include <algorithm>
@@ -138,19 +138,19 @@ void AddRow(const Uint32* in, Uint32* out, int count, Uint32 alphaMod) {
 
 SDL_Surface* DirectTarget() {
     auto& s = State();
-    if (!s.headlessSurface || !s.renderer || SDL_GetRenderTarget(s.renderer) != nullptr) return nullptr;
+    if (!s.backSurface || !s.renderer || SDL_GetRenderTarget(s.renderer) != nullptr) return nullptr;
     if (SDL_RenderIsClipEnabled(s.renderer)) return nullptr;
     SDL_Rect viewport;
     SDL_RenderGetViewport(s.renderer, &viewport);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != s.headlessSurface->w ||
-        viewport.h != s.headlessSurface->h) {
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != s.backSurface->w ||
+        viewport.h != s.backSurface->h) {
         return nullptr;
     }
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(s.renderer, &scaleX, &scaleY);
     if (scaleX != 1.0f || scaleY != 1.0f) return nullptr;
     SDL_RenderFlush(s.renderer);  // what the renderer still holds goes first
-    return s.headlessSurface;
+    return s.backSurface;
 }
 
 void CopyBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y) {

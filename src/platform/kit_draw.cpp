@@ -77,7 +77,7 @@ int CopyRuns(const Picture& picture, float x, float y) {
     return 0;
 }
 
-// A keyed, unscaled, untinted draw straight into the headless back buffer:
+// A keyed, unscaled, untinted draw straight into the back buffer:
 // blended by each pixel's alpha (only the runs when the whole picture is cut
 // into them) or added with the blend parameter as alpha. False when the
 // renderer must draw it (another draw state, or no direct target).

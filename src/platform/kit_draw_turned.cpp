@@ -1,4 +1,4 @@
-// Turned, scaled and mirrored draws into the headless back buffer, by the
+// Turned, scaled and mirrored draws into the back buffer, by the
 // software renderer's own steps: the picture's part stretched to its drawn
 // size, turned about its centre (from each target pixel back to the source,
 // in 16.16 fixed point, bilinear when filtering is on) and blended in with the

@@ -12,7 +12,7 @@ SDL_Surface* ReadBackBuffer(const SDL_Rect& rect) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(s.renderer);
-    SDL_SetRenderTarget(s.renderer, BackBufferTarget());
+    SDL_SetRenderTarget(s.renderer, nullptr);
     int result = SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
     SDL_SetRenderTarget(s.renderer, previous);
     if (result != 0) {

@@ -83,10 +83,14 @@ struct KitState {
     bool vsyncActive = false;
 
     bool initialised = false;
-    SDL_Window* window = nullptr;
+    // Every mode draws the frame with SDL's software renderer into the same
+    // 800 x 600 ARGB8888 back buffer; a window shows it by uploading it once a
+    // frame into a streaming texture of the window's own renderer.
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* headlessSurface = nullptr;  // headless back buffer
-    SDL_Texture* backTexture = nullptr;      // windowed back buffer, scaled to the window at present
+    SDL_Surface* backSurface = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;
+    SDL_Texture* windowTexture = nullptr;
     SDL_AudioDeviceID audioDevice = 0;
 
     bool colourKeySet = false;
@@ -116,7 +120,7 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
 // cutting does not pay off.
 std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed);
 
-// The headless back buffer when drawing straight into it gives the pixels the
+// The back buffer when drawing straight into it gives the pixels the
 // renderer would draw (no render target, clip, viewport offset or scaling),
 // with everything the renderer still holds drawn first; nullptr otherwise.
 SDL_Surface* DirectTarget();
@@ -129,7 +133,7 @@ void AddBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, in
 
 // A keyed draw turned by degrees about its centre, scaled to the rectangle
 // drawn and mirrored, done as the software renderer does it but straight into
-// the headless back buffer; false (nothing drawn) when that cannot be done
+// the back buffer; false (nothing drawn) when that cannot be done
 // exactly here and the renderer must draw it. keyed is the picture's keyed
 // texture, prepared with the draw state.
 bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_FRect& drawn, double degrees,
@@ -137,8 +141,6 @@ bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_F
 
 // Applies the current blend mode, tint and filter to a texture before a copy.
 void ApplyDrawState(SDL_Texture* texture, bool transparent);
-// The SDL texture that the back buffer is (nullptr: the renderer's own surface).
-SDL_Texture* BackBufferTarget();
 // Reads a rectangle of the back buffer as a new ARGB8888 surface (nullptr on failure).
 SDL_Surface* ReadBackBuffer(const SDL_Rect& rect);
 

@@ -18,8 +18,6 @@ KitState& State() {
     return state;
 }
 
-SDL_Texture* BackBufferTarget() { return State().backTexture; }
-
 }  // namespace detail
 
 using detail::State;
@@ -56,19 +54,19 @@ bool RefreshIsAbout60Hz(SDL_Window* window) {
 // Called at start and whenever the window changes size, display or mode.
 void FitPresentation() {
     auto& s = State();
-    if (!s.window || !s.renderer) return;
+    if (!s.window || !s.windowRenderer) return;
     const WindowOptions& options = s.windowOptions;
     bool vsync = options.vsync == WindowOptions::VsyncOn ||
                  (options.vsync == WindowOptions::VsyncAuto && RefreshIsAbout60Hz(s.window));
-    if (vsync != s.vsyncActive && SDL_RenderSetVSync(s.renderer, vsync ? 1 : 0) == 0) s.vsyncActive = vsync;
+    if (vsync != s.vsyncActive && SDL_RenderSetVSync(s.windowRenderer, vsync ? 1 : 0) == 0) s.vsyncActive = vsync;
     // Whole-number scaling only when the window holds the picture at least
     // once; a smaller window shrinks it smoothly instead of to nothing.
     int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
+    SDL_GetRendererOutputSize(s.windowRenderer, &outW, &outH);
     bool integer = options.integerScale && outW >= s.screenW && outH >= s.screenH;
-    SDL_RenderSetIntegerScale(s.renderer, integer ? SDL_TRUE : SDL_FALSE);
-    SDL_RenderSetLogicalSize(s.renderer, s.screenW, s.screenH);
-    SDL_SetTextureScaleMode(s.backTexture, integer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderSetIntegerScale(s.windowRenderer, integer ? SDL_TRUE : SDL_FALSE);
+    SDL_RenderSetLogicalSize(s.windowRenderer, s.screenW, s.screenH);
+    SDL_SetTextureScaleMode(s.windowTexture, integer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void ToggleFullScreen() {
@@ -107,14 +105,20 @@ void OpenAudioDevice() {
     SDL_PauseAudioDevice(State().audioDevice, 0);
 }
 
+// Both modes draw the frame with the software renderer into one surface, so a
+// window shows exactly the pixels the simulator draws, through the same
+// shortcuts that write straight into the surface.
+bool CreateBackBuffer() {
+    auto& s = State();
+    s.backSurface = SDL_CreateRGBSurfaceWithFormat(0, s.screenW, s.screenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s.backSurface) return false;
+    s.renderer = SDL_CreateSoftwareRenderer(s.backSurface);
+    return s.renderer != nullptr;
+}
+
 int InitHeadless() {
     auto& s = State();
-    if (SDL_Init(0) != 0) return -1;
-    s.headlessSurface =
-        SDL_CreateRGBSurfaceWithFormat(0, s.screenW, s.screenH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s.headlessSurface) return -1;
-    s.renderer = SDL_CreateSoftwareRenderer(s.headlessSurface);
-    if (!s.renderer) return -1;
+    if (SDL_Init(0) != 0 || !CreateBackBuffer()) return -1;
     s.virtualMs = 1;
     s.mixedFrames = 0;
     detail::ClearMixedAudio();
@@ -131,18 +135,17 @@ int InitWindowed() {
     s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 width, height, flags);
     if (!s.window) return -1;
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!s.renderer) return -1;
+    s.windowRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!s.windowRenderer) s.windowRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.windowRenderer) return -1;
     s.vsyncActive = false;
-    // The frame is drawn into this texture and scaled to the window at present
-    // (letterboxed, aspect kept), so reading the back buffer gives exactly the
-    // 800 x 600 frame.
-    s.backTexture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                      s.screenW, s.screenH);
-    if (!s.backTexture) return -1;
+    // The finished frame is uploaded into this texture once a frame and scaled
+    // to the window (letterboxed, aspect kept).
+    s.windowTexture = SDL_CreateTexture(s.windowRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        s.screenW, s.screenH);
+    if (!s.windowTexture || !CreateBackBuffer()) return -1;
+    SDL_SetTextureBlendMode(s.windowTexture, SDL_BLENDMODE_NONE);
     detail::FitPresentation();
-    SDL_SetRenderTarget(s.renderer, s.backTexture);
     detail::OpenControllers();
     OpenAudioDevice();
     return 0;
@@ -185,12 +188,14 @@ void EndPlatform() {
     detail::FreeAllImages();
     detail::StopBackgroundWork();  // the decoders of what was just freed return at once
     detail::CloseControllers();
-    if (s.backTexture) SDL_DestroyTexture(s.backTexture);
-    s.backTexture = nullptr;
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     s.renderer = nullptr;
-    if (s.headlessSurface) SDL_FreeSurface(s.headlessSurface);
-    s.headlessSurface = nullptr;
+    if (s.backSurface) SDL_FreeSurface(s.backSurface);
+    s.backSurface = nullptr;
+    if (s.windowTexture) SDL_DestroyTexture(s.windowTexture);
+    s.windowTexture = nullptr;
+    if (s.windowRenderer) SDL_DestroyRenderer(s.windowRenderer);
+    s.windowRenderer = nullptr;
     if (s.window) SDL_DestroyWindow(s.window);
     s.window = nullptr;
     IMG_Quit();
@@ -201,7 +206,7 @@ void EndPlatform() {
 int SetDrawTarget(int target) {
     auto& s = State();
     if (!s.renderer) return -1;
-    if (target == kBackBuffer) return SDL_SetRenderTarget(s.renderer, s.backTexture) == 0 ? 0 : -1;
+    if (target == kBackBuffer) return SDL_SetRenderTarget(s.renderer, nullptr) == 0 ? 0 : -1;
     detail::ImageRecord* image = detail::FindImage(target);
     if (!image || !image->picture->renderTarget) return -1;
     return SDL_SetRenderTarget(s.renderer, image->picture->keyed) == 0 ? 0 : -1;
@@ -241,25 +246,31 @@ int ClearDrawTarget() {
 
 constexpr int kPictureMsPerFrame = 2;
 
+namespace {
+
+// The window shows the finished back buffer: one upload, one scaled copy.
+void ShowInWindow() {
+    auto& s = State();
+    SDL_UpdateTexture(s.windowTexture, nullptr, s.backSurface->pixels, s.backSurface->pitch);
+    SDL_SetRenderDrawColor(s.windowRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.windowRenderer);
+    SDL_RenderCopy(s.windowRenderer, s.windowTexture, nullptr, nullptr);
+    SDL_RenderPresent(s.windowRenderer);
+}
+
+}  // namespace
+
 void PresentFrame() {
     auto& s = State();
     if (!s.renderer) return;
     SDL_Texture* target = SDL_GetRenderTarget(s.renderer);
-    SDL_SetRenderTarget(s.renderer, detail::BackBufferTarget());
+    SDL_SetRenderTarget(s.renderer, nullptr);
     detail::DrawDebugOverlay();
-    if (IsHeadless()) {
-        SDL_RenderFlush(s.renderer);
+    SDL_RenderFlush(s.renderer);
+    if (IsHeadless())
         detail::MixHeadlessUntilNow();
-    } else {
-        SDL_SetRenderTarget(s.renderer, nullptr);
-        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(s.renderer);
-        SDL_SetTextureBlendMode(s.backTexture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(s.backTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(s.backTexture, 255);
-        SDL_RenderCopy(s.renderer, s.backTexture, nullptr, nullptr);
-        SDL_RenderPresent(s.renderer);
-    }
+    else
+        ShowInWindow();
     SDL_SetRenderTarget(s.renderer, target);
     // Pictures decoded in the background get their textures a few at a time
     // between frames, so that few are left for a scene's first draw.

@@ -1,6 +1,6 @@
 // The window mode (under SDL's dummy video driver in the test run): the
-// 800 x 600 back buffer, presenting, the real clock, and pads plugged in and
-// out while the game runs.
+// 800 x 600 back buffer, presenting it into the window, the real clock, and
+// pads plugged in and out while the game runs.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -190,7 +190,7 @@ TEST(KitPads, APadPresentAtStartIsOpenedOnceAndClosedWhenRemoved) {
 // the window holds the picture at least once.
 TEST_F(WindowKit, TheWindowScalesThePictureWithItsAspectKept) {
     SDL_Window* window = kit::detail::State().window;
-    SDL_Renderer* renderer = kit::detail::State().renderer;
+    SDL_Renderer* renderer = kit::detail::State().windowRenderer;
     struct Case {
         int w, h;
         bool integer;
@@ -207,6 +207,70 @@ TEST_F(WindowKit, TheWindowScalesThePictureWithItsAspectKept) {
         SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
         EXPECT_EQ(logicalW, 800);
         EXPECT_EQ(logicalH, 600);
+    }
+}
+
+// The window draws through the same back buffer and shortcuts as the
+// simulator: drawing to the back buffer writes straight into its surface.
+TEST_F(WindowKit, TheFrameIsDrawnIntoTheSameSurfaceAsHeadless) {
+    SDL_Surface* back = kit::detail::State().backSurface;
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 800);
+    EXPECT_EQ(back->h, 600);
+    EXPECT_EQ(back->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(kit::detail::DirectTarget(), back);
+    kit::DrawRect(10, 20, 11, 21, kit::MakeColour(12, 34, 56), true);
+    EXPECT_EQ(static_cast<const Uint32*>(back->pixels)[20 * back->pitch / 4 + 10] & 0xFFFFFFu, 0x0C2238u);
+    kit::PresentFrame();
+    EXPECT_EQ(kit::detail::DirectTarget(), back) << "presenting left another draw target set";
+}
+
+// What the window shows is the back buffer, whole-number scaled and
+// letterboxed. SDL's software renderer draws the window here, so the test can
+// read the window's own pixels after the present.
+class SoftwareWindowKit : public WindowKit {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        WindowKit::SetUp();
+    }
+    void TearDown() override {
+        WindowKit::TearDown();
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    }
+};
+
+TEST_F(SoftwareWindowKit, TheWindowShowsTheBackBufferScaledAndLetterboxed) {
+    const kit::Colour blue = kit::MakeColour(0, 0, 200), red = kit::MakeColour(200, 0, 0),
+                      yellow = kit::MakeColour(250, 250, 0), black = 0;
+    SDL_Window* window = kit::detail::State().window;
+    struct Case {
+        int w, h;
+        int x, y;  // a window pixel
+        kit::Colour shown;
+    };
+    const Case cases[] = {
+        {800, 600, 0, 0, red},          {800, 600, 799, 599, yellow},   {800, 600, 400, 300, blue},
+        {1600, 1200, 19, 19, red},      {1600, 1200, 1590, 1190, yellow}, {1600, 1200, 21, 21, blue},
+        {1000, 600, 50, 300, black},    {1000, 600, 100, 0, red},       {1000, 600, 899, 599, yellow},
+        {1000, 600, 950, 300, black},   {800, 800, 400, 50, black},     {800, 800, 0, 100, red},
+        {800, 800, 799, 699, yellow},   {800, 800, 400, 750, black},
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(window, c.w, c.h);
+        kit::PumpMessages();
+        kit::DrawRect(0, 0, 800, 600, blue, true);
+        kit::DrawRect(0, 0, 10, 10, red, true);
+        kit::DrawRect(790, 590, 800, 600, yellow, true);
+        kit::PresentFrame();
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        ASSERT_NE(shown, nullptr);
+        if (shown->w != c.w || shown->h != c.h) GTEST_SKIP() << "the video driver keeps its own window size";
+        ASSERT_EQ(shown->format->BytesPerPixel, 4);
+        Uint32 pixel = static_cast<const Uint32*>(shown->pixels)[c.y * shown->pitch / 4 + c.x];
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+        EXPECT_EQ(kit::MakeColour(r, g, b), c.shown) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
     }
 }
 
