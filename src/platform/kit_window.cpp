@@ -267,10 +267,11 @@ void PresentFrame() {
     SDL_SetRenderTarget(s.renderer, nullptr);
     detail::DrawDebugOverlay();
     SDL_RenderFlush(s.renderer);
-    if (IsHeadless())
+    if (IsHeadless()) {
         detail::MixHeadlessUntilNow();
-    else
+    } else {
         ShowInWindow();
+    }
     SDL_SetRenderTarget(s.renderer, target);
     // Pictures decoded in the background get their textures a few at a time
     // between frames, so that few are left for a scene's first draw.
