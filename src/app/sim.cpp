@@ -1,9 +1,11 @@
 // frostline-sim: the real game, headless, as fast as the machine allows.
 // Scripted input, optional level warp, screenshots, mixed audio and a JSON report.
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 #include <sstream>
 
 #include <unistd.h>
@@ -34,6 +36,7 @@ struct SimRun {
     bool finished = false;
     long long residentKbAfterMinute = -1;  // soak runs: memory after the first 3600 frames
     std::FILE* trace = nullptr;            // --trace: one line per frame
+    std::FILE* pixelTrace = nullptr;       // --pixel-trace: one line per frame
 };
 SimRun Run;
 
@@ -127,8 +130,10 @@ void PrintReport() {
 // The exit scene ends the process from inside the frame: report from here.
 void FinishAtExit() {
     Run.recorder.Close();
-    if (Run.trace != nullptr) std::fclose(Run.trace);
-    Run.trace = nullptr;
+    for (std::FILE** file : {&Run.trace, &Run.pixelTrace}) {
+        if (*file != nullptr) std::fclose(*file);
+        *file = nullptr;
+    }
     if (Run.finished) return;
     Run.finished = true;
     PrintReport();
@@ -165,6 +170,9 @@ void RunFrames() {
         }
         Run.recorder.RecordFrame(keys, padMask);
         if (Run.trace != nullptr) WriteTraceLine(Run.trace, frame);
+        if (Run.pixelTrace != nullptr) {
+            std::fprintf(Run.pixelTrace, "%lld %016" PRIx64 "\n", frame, kit::ScreenPixelHash());
+        }
         SaveShots(frame);
         if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
         if (warpPending && SceneId == SceneOpening) {
@@ -202,10 +210,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frostline-sim: cannot write %s\n", Run.options.recordPath.c_str());
         return 2;
     }
-    if (!Run.options.tracePath.empty()) {
-        Run.trace = std::fopen(Run.options.tracePath.c_str(), "w");
-        if (Run.trace == nullptr) {
-            std::fprintf(stderr, "frostline-sim: cannot write %s\n", Run.options.tracePath.c_str());
+    for (auto [path, file] : {std::pair{&Run.options.tracePath, &Run.trace},
+                              std::pair{&Run.options.pixelTracePath, &Run.pixelTrace}}) {
+        if (path->empty()) continue;
+        *file = std::fopen(path->c_str(), "w");
+        if (*file == nullptr) {
+            std::fprintf(stderr, "frostline-sim: cannot write %s\n", path->c_str());
             return 2;
         }
     }

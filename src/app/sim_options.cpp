@@ -6,7 +6,8 @@
 const char* const kSimUsage =
     "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S [--until-after FRAME]] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
-    "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE] [--report]\n"
+    "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE]\n"
+    "                     [--pixel-trace FILE] [--report]\n"
     "                     [--random-input SEED] [--warp-every FRAMES]\n";
 
 namespace {
@@ -106,6 +107,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.recordPath = value;
         } else if (flag == "--trace") {
             options.tracePath = value;
+        } else if (flag == "--pixel-trace") {
+            options.pixelTracePath = value;
         } else {
             error = "unknown argument " + flag;
             return false;

@@ -202,5 +202,8 @@ int RandomInt(int n);                       // uniform 0..n inclusive
 int SaveScreenPng(const char* path);
 // Reads one pixel of the back buffer as 0x00RRGGBB (tests).
 Colour ReadScreenPixel(int x, int y);
+// A 64-bit FNV-1a hash of every back-buffer pixel, alpha included: equal
+// hashes mean equal frames, so a drawing change can be checked frame by frame.
+std::uint64_t ScreenPixelHash();
 
 }  // namespace kit

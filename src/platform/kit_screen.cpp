@@ -47,4 +47,17 @@ Colour ReadScreenPixel(int x, int y) {
     return value;
 }
 
+std::uint64_t ScreenPixelHash() {
+    const auto& s = detail::State();
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    SDL_Surface* argb = detail::ReadBackBuffer(SDL_Rect{0, 0, s.screenW, s.screenH});
+    if (!argb) return hash;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(argb->pixels) + static_cast<ptrdiff_t>(y) * (argb->pitch / 4);
+        for (int x = 0; x < argb->w; ++x) hash = (hash ^ row[x]) * 0x100000001b3ULL;
+    }
+    SDL_FreeSurface(argb);
+    return hash;
+}
+
 }  // namespace kit
