@@ -202,8 +202,9 @@ int RandomInt(int n);                       // uniform 0..n inclusive
 int SaveScreenPng(const char* path);
 // Reads one pixel of the back buffer as 0x00RRGGBB (tests).
 Colour ReadScreenPixel(int x, int y);
-// A 64-bit FNV-1a hash of every back-buffer pixel, alpha included: equal
-// hashes mean equal frames, so a drawing change can be checked frame by frame.
+// A 64-bit FNV-1a hash of the colour of every back-buffer pixel (what the
+// player sees; the back buffer's alpha never shows): equal hashes mean equal
+// frames, so a drawing change can be checked frame by frame.
 std::uint64_t ScreenPixelHash();
 
 }  // namespace kit

@@ -54,7 +54,7 @@ std::uint64_t ScreenPixelHash() {
     if (!argb) return hash;
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = static_cast<const Uint32*>(argb->pixels) + static_cast<ptrdiff_t>(y) * (argb->pitch / 4);
-        for (int x = 0; x < argb->w; ++x) hash = (hash ^ row[x]) * 0x100000001b3ULL;
+        for (int x = 0; x < argb->w; ++x) hash = (hash ^ (row[x] & 0xFFFFFFu)) * 0x100000001b3ULL;
     }
     SDL_FreeSurface(argb);
     return hash;
