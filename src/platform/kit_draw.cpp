@@ -77,40 +77,13 @@ int CopyRuns(const Picture& picture, float x, float y) {
     return 0;
 }
 
-// A keyed, unscaled, untinted draw straight into the back buffer:
-// blended by each pixel's alpha (only the runs when the whole picture is cut
-// into them) or added with the blend parameter as alpha. False when the
-// renderer must draw it (another draw state, or no direct target).
-bool DrawKeyedDirect(const ImageRecord& record, float x, float y) {
-    const Picture& picture = *record.picture;
-    const auto& d = State().draw;
-    const bool untinted = d.tintR >= 255 && d.tintG >= 255 && d.tintB >= 255;
-    const bool added = d.blendMode == BlendAdd;
-    const bool blended = d.blendMode == BlendNone || (d.blendMode == BlendAlpha && BlendAlphaValue() == 0xFF);
-    if (!picture.keyedPixels || !untinted || !(added || blended)) return false;
-    SDL_Surface* target = DirectTarget();
-    if (!target) return false;
-    const int left = static_cast<int>(x);
-    const int top = static_cast<int>(y);
-    const SDL_Rect& part = record.source;
-    const bool wholePicture = part.x == 0 && part.y == 0 && part.w == picture.width && part.h == picture.height;
-    if (added) {
-        AddBlock(picture.keyedPixels, part, target, left, top, BlendAlphaValue());
-    } else if (wholePicture && !picture.runs.empty()) {
-        for (const PictureRun& run : picture.runs) {
-            if (run.opaque) {
-                CopyBlock(picture.keyedPixels, run.rect, target, left + run.rect.x, top + run.rect.y);
-            } else {
-                BlendBlock(picture.keyedPixels, run.rect, target, left + run.rect.x, top + run.rect.y);
-            }
-        }
-    } else {
-        BlendBlock(picture.keyedPixels, part, target, left, top);
-    }
-    return true;
-}
-
 }  // namespace
+
+BlitMode DrawStateBlitMode(bool transparent) {
+    const auto& d = State().draw;
+    return BlitMode{SdlBlend(transparent), {Clamp255(d.tintR), Clamp255(d.tintG), Clamp255(d.tintB), BlendAlphaValue()},
+                    false};
+}
 
 void ApplyDrawState(SDL_Texture* texture, bool transparent) {
     const auto& d = State().draw;
@@ -133,15 +106,14 @@ int DrawImageF(float x, float y, ImageHandle image, bool transparent) {
     if (!record || !State().renderer) return -1;
     const SDL_Rect& rect = record->source;
     if (detail::OffTarget(x, y, static_cast<float>(rect.w), static_cast<float>(rect.h))) return 0;
-    if (transparent && detail::DrawKeyedDirect(*record, x, y)) return 0;
+    const SDL_FRect dst{x, y, static_cast<float>(rect.w), static_cast<float>(rect.h)};
     const detail::Picture& picture = *record->picture;
+    if (detail::DrawCopyDirect(picture, transparent, rect, dst)) return 0;
     const bool wholePicture = rect.x == 0 && rect.y == 0 && rect.w == picture.width && rect.h == picture.height;
     if (transparent && wholePicture && !picture.runs.empty() && detail::PlainDrawState()) {
         return detail::CopyRuns(picture, x, y);
     }
-    auto source = detail::Prepare(image, transparent);
-    SDL_FRect dst{x, y, static_cast<float>(rect.w), static_cast<float>(rect.h)};
-    return detail::Copy(source, nullptr, dst);
+    return detail::Copy(detail::Prepare(image, transparent), nullptr, dst);
 }
 
 int DrawImageRotated(int cx, int cy, double scale, double angle, ImageHandle image, bool transparent,
@@ -161,10 +133,13 @@ int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandl
     if (detail::OffTarget(cx - reach, cy - reach, 2 * reach, 2 * reach)) return 0;
     // Neither turned, scaled nor mirrored: a plain copy draws the same pixels.
     if (angle == 0.0 && scale == 1.0 && !mirrored) return DrawImageF(cx - w / 2, cy - h / 2, image, transparent);
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const double degrees = angle * 180.0 / M_PI;
+    // Unmirrored and turned by whole turns, the renderer draws a plain copy.
+    const bool plainCopy = !mirrored && static_cast<int>(degrees / 360) == degrees / 360;
+    if (plainCopy && detail::DrawCopyDirect(*record->picture, transparent, record->source, dst)) return 0;
     auto source = detail::Prepare(image, transparent);
     if (!source.texture) return -1;
-    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-    double degrees = angle * 180.0 / M_PI;
     if (transparent && detail::DrawTurnedDirect(*record, source.texture, dst, degrees, mirrored)) return 0;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     return SDL_RenderCopyExF(State().renderer, source.texture, &source.rect, &dst, degrees, nullptr, flip) == 0
@@ -198,18 +173,20 @@ int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, f
 }
 
 int DrawImagePart(int x, int y, int srcX, int srcY, int srcW, int srcH, ImageHandle image, bool transparent) {
-    if (State().renderer && detail::OffTarget(static_cast<float>(x), static_cast<float>(y),
-                                               static_cast<float>(srcW), static_cast<float>(srcH))) {
-        return detail::FindImage(image) ? 0 : -1;
+    const detail::ImageRecord* record = detail::FindImage(image);
+    if (!record || !State().renderer) return -1;
+    if (detail::OffTarget(static_cast<float>(x), static_cast<float>(y), static_cast<float>(srcW),
+                          static_cast<float>(srcH))) {
+        return 0;
     }
-    auto source = detail::Prepare(image, transparent);
-    if (!source.texture) return -1;
-    SDL_Rect want{source.rect.x + srcX, source.rect.y + srcY, srcW, srcH};
+    const SDL_Rect& rect = record->source;
+    SDL_Rect want{rect.x + srcX, rect.y + srcY, srcW, srcH};
     SDL_Rect part;
-    if (!SDL_IntersectRect(&want, &source.rect, &part)) return 0;
-    SDL_FRect dst{static_cast<float>(x + (part.x - want.x)), static_cast<float>(y + (part.y - want.y)),
-                  static_cast<float>(part.w), static_cast<float>(part.h)};
-    return detail::Copy(source, &part, dst);
+    if (!SDL_IntersectRect(&want, &rect, &part)) return 0;
+    const SDL_FRect dst{static_cast<float>(x + (part.x - want.x)), static_cast<float>(y + (part.y - want.y)),
+                        static_cast<float>(part.w), static_cast<float>(part.h)};
+    if (detail::DrawCopyDirect(*record->picture, transparent, part, dst)) return 0;
+    return detail::Copy(detail::Prepare(image, transparent), &part, dst);
 }
 
 int DrawRect(int x1, int y1, int x2, int y2, Colour colour, bool filled) {

@@ -41,7 +41,10 @@ Picture::~Picture() {
     }
     if (opaque && opaque != keyed) SDL_DestroyTexture(opaque);
     if (keyed) SDL_DestroyTexture(keyed);
-    if (keyedPixels) SDL_FreeSurface(keyedPixels);
+    if (keyedPixels) {
+        ForgetStretches(keyedPixels);
+        SDL_FreeSurface(keyedPixels);
+    }
 }
 
 namespace {
@@ -345,7 +348,10 @@ void FreeAllImages() {
 
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb) {
     picture.runs.clear();  // the runs and pixels kept describe the pixels loaded, not these
-    if (picture.keyedPixels) SDL_FreeSurface(picture.keyedPixels);
+    if (picture.keyedPixels) {
+        ForgetStretches(picture.keyedPixels);
+        SDL_FreeSurface(picture.keyedPixels);
+    }
     picture.keyedPixels = nullptr;
     if (picture.renderTarget) {
         SDL_UpdateTexture(picture.keyed, &rect, argb->pixels, argb->pitch);

@@ -124,12 +124,54 @@ std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed);
 // renderer would draw (no render target, clip, viewport offset or scaling),
 // with everything the renderer still holds drawn first; nullptr otherwise.
 SDL_Surface* DirectTarget();
-// Copies, or blends by each pixel's alpha as the renderer's blend mode does,
-// the part `from` of an ARGB8888 surface to (x, y) of another, clipped to it.
-void CopyBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
+
+// How a blitter modulates the source: each channel times its value / 255.
+struct Modulation {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+};
+
+// Which of the software renderer's blitters a blit uses: the blend mode and
+// modulation of the source, and whether the generated blitter blends it even
+// unmodulated (as it does for a nearest-neighbour copy scaled in place).
+struct BlitMode {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Modulation modulation;
+    bool generic = false;
+};
+
+// The blit mode the renderer would use for a draw at the current draw state.
+BlitMode DrawStateBlitMode(bool transparent);
+
+// Puts the part `from` of an ARGB8888 surface at (x, y) of another, clipped
+// to it, with the arithmetic of the blitter the mode picks; false (nothing
+// drawn) for blend modes the kit does not draw itself.
+bool PutBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const BlitMode& mode);
 void BlendBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
-// Adds it as the renderer's additive blend mode does, its alpha modulated by alphaMod.
 void AddBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, Uint8 alphaMod);
+
+// PutBlock of a picture's part; the whole picture, blended or added, only
+// run by run (see Picture::runs).
+bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, int x, int y, const BlitMode& mode);
+
+// Rows of count pixels put onto out (kit_blend_rows.cpp).
+void CopyRow(const Uint32* in, Uint32* out, int count);
+void BlendRow(const Uint32* in, Uint32* out, int count);
+void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
+void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
+void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
+
+// The part of a picture stretched to w x h, nearest or bilinear, as the
+// renderer stretches it; kept for the next draws of the same part at the same
+// size, so a surface the caller must not free, or nullptr on failure.
+const SDL_Surface* StretchedPart(SDL_Surface* pixels, const SDL_Rect& part, int w, int h, bool bilinear);
+// Forgets every kept stretch of a picture's pixels (they are about to change or go).
+void ForgetStretches(const SDL_Surface* pixels);
+
+// An unturned, unmirrored draw of a picture's part to the rectangle dst
+// (scaled when its size differs from the part's) at the current draw state,
+// straight into the back buffer as the renderer's copy would draw it; false
+// (nothing drawn) when the renderer must draw it.
+bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& part, const SDL_FRect& dst);
 
 // A keyed draw turned by degrees about its centre, scaled to the rectangle
 // drawn and mirrored, done as the software renderer does it but straight into

@@ -87,8 +87,13 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
     auto sprite = MakePicture(Path("sprite.png"), 7, 5, [](int x, int y) -> std::uint32_t {
         return (x + y) % 4 == 0 ? 0xFFEA7A62u : 0xC0000000u | static_cast<std::uint32_t>(x * 30 << 16 | y * 40);
     });
+    // A picture with no transparent pixel, like a background.
+    auto solid = MakePicture(Path("solid.png"), 64, 48, [](int x, int y) -> std::uint32_t {
+        return 0xFF000000u | static_cast<std::uint32_t>(x * 4 << 16 | y * 5 << 8 | (x * y & 255));
+    });
     ASSERT_GE(frame, 0);
     ASSERT_GE(sprite, 0);
+    ASSERT_GE(solid, 0);
     ASSERT_FALSE(kit::detail::FindImage(frame)->picture->runs.empty()) << "the frame picture is cut into runs";
     kit::ImageHandle quarters[4] = {-1, -1, -1, -1};
     ASSERT_EQ(kit::LoadImageGrid(Path("frame.png").c_str(), 4, 2, 2, 128, 96, quarters), 0);
@@ -105,9 +110,12 @@ TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
         {"alpha at full", 7, 8.5f, kit::BlendAlpha, 255, 255, true},
         {"additive, tinted", 12, 5.5f, kit::BlendAdd, 90, 200, true},
         {"tinted", 3, 4, kit::BlendNone, 0, 128, true},
+        {"opaque, tinted", 20.5f, 30, kit::BlendNone, 0, 140, false},
+        {"opaque, alpha", 20, 30.5f, kit::BlendAlpha, 120, 255, false},
+        {"opaque, additive, tinted", 20, 30, kit::BlendAdd, 77, 200, false},
     };
     for (const DrawCase& c : cases) {
-        for (kit::ImageHandle image : {frame, sprite, quarters[3]}) {
+        for (kit::ImageHandle image : {frame, sprite, quarters[3], solid}) {
             int w = 0, h = 0;
             kit::GetImageSize(image, &w, &h);
             auto setState = [&] {
@@ -205,10 +213,10 @@ SDL_Surface* AlphaRamp() {
     return src;
 }
 
-// Fills a 256 x 256 destination with every channel value and alpha, shifted per pass.
+// Fills a destination with every channel value and alpha, shifted per pass.
 void FillDestination(SDL_Surface* d, int shift) {
-    for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) {
+    for (int y = 0; y < d->h; ++y) {
+        for (int x = 0; x < d->w; ++x) {
             const Uint32 v = static_cast<Uint32>((x + shift) & 255);
             *PixelOf(d, x, y) = static_cast<Uint32>((y + shift) & 255) << 24 | v << 16 | (v ^ 0x5A) << 8 | (255 - v);
         }
@@ -217,41 +225,62 @@ void FillDestination(SDL_Surface* d, int shift) {
 
 struct BlockCase {
     const char* name;
-    SDL_BlendMode mode;
-    Uint8 alphaMod;
+    kit::detail::BlitMode mode;
 };
+
+// The renderer's blit of src onto dst at x with the mode: a plain blit, or
+// for the generic mode one through the scaling blitter at the same size,
+// which picks the generated blitters (on a copy: the choice sticks to the
+// surface).
+void BlitAsTheRenderer(SDL_Surface* src, SDL_Surface* dst, int x, const kit::detail::BlitMode& mode) {
+    SDL_Surface* source = SDL_DuplicateSurface(src);
+    ASSERT_NE(source, nullptr);
+    SDL_SetSurfaceBlendMode(source, mode.blend);
+    SDL_SetSurfaceAlphaMod(source, mode.modulation.a);
+    SDL_SetSurfaceColorMod(source, mode.modulation.r, mode.modulation.g, mode.modulation.b);
+    SDL_Rect from{0, 0, source->w, source->h};
+    SDL_Rect where{x, 0, source->w, source->h};
+    if (mode.generic) {
+        SDL_LowerBlitScaled(source, &from, dst, &where);
+    } else {
+        SDL_BlitSurface(source, &from, dst, &where);
+    }
+    SDL_FreeSurface(source);
+}
 
 }  // namespace
 
 TEST(DirectDraw, BlocksMatchTheBlitterForEveryAlphaSourceAndDestination) {
+    // The destination is wider than the ramp, so every source alpha lands on
+    // it at an offset that is not a multiple of four pixels.
     SDL_Surface* src = AlphaRamp();
-    SDL_Surface* viaBlitter = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* viaKit = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* viaBlitter = SDL_CreateRGBSurfaceWithFormat(0, 260, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* viaKit = SDL_CreateRGBSurfaceWithFormat(0, 260, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(src && viaBlitter && viaKit);
+    using kit::detail::BlitMode;
     const BlockCase cases[] = {
-        {"blend", SDL_BLENDMODE_BLEND, 255},
-        {"add", SDL_BLENDMODE_ADD, 255},
-        {"add, alpha 100", SDL_BLENDMODE_ADD, 100},
-        {"add, alpha 1", SDL_BLENDMODE_ADD, 1},
-        {"add, alpha 0", SDL_BLENDMODE_ADD, 0},
-        {"add, alpha 254", SDL_BLENDMODE_ADD, 254},
+        {"copy", BlitMode{SDL_BLENDMODE_NONE, {}, false}},
+        {"copy, tinted", BlitMode{SDL_BLENDMODE_NONE, {200, 17, 255, 255}, false}},
+        {"blend", BlitMode{SDL_BLENDMODE_BLEND, {}, false}},
+        {"blend, generated blitter", BlitMode{SDL_BLENDMODE_BLEND, {}, true}},
+        {"blend, alpha 100", BlitMode{SDL_BLENDMODE_BLEND, {255, 255, 255, 100}, false}},
+        {"blend, tinted", BlitMode{SDL_BLENDMODE_BLEND, {128, 255, 3, 255}, false}},
+        {"blend, tinted, alpha 1, generated", BlitMode{SDL_BLENDMODE_BLEND, {90, 91, 92, 1}, true}},
+        {"add", BlitMode{SDL_BLENDMODE_ADD, {}, false}},
+        {"add, alpha 100", BlitMode{SDL_BLENDMODE_ADD, {255, 255, 255, 100}, false}},
+        {"add, alpha 1", BlitMode{SDL_BLENDMODE_ADD, {255, 255, 255, 1}, false}},
+        {"add, alpha 0", BlitMode{SDL_BLENDMODE_ADD, {255, 255, 255, 0}, false}},
+        {"add, alpha 254, tinted", BlitMode{SDL_BLENDMODE_ADD, {10, 254, 127, 254}, false}},
     };
     for (const BlockCase& c : cases) {
-        SDL_SetSurfaceBlendMode(src, c.mode);
-        SDL_SetSurfaceAlphaMod(src, c.alphaMod);
         for (int shift = 0; shift < 256; shift += 15) {
             FillDestination(viaBlitter, shift);
             FillDestination(viaKit, shift);
-            SDL_Rect where{3, 0, 256, 256};
-            SDL_BlitSurface(src, nullptr, viaBlitter, &where);
-            if (c.mode == SDL_BLENDMODE_BLEND) {
-                kit::detail::BlendBlock(src, SDL_Rect{0, 0, 256, 256}, viaKit, 3, 0);
-            } else {
-                kit::detail::AddBlock(src, SDL_Rect{0, 0, 256, 256}, viaKit, 3, 0, c.alphaMod);
-            }
+            BlitAsTheRenderer(src, viaBlitter, 3, c.mode);
+            ASSERT_TRUE(kit::detail::PutBlock(src, SDL_Rect{0, 0, 256, 256}, viaKit, 3, 0, c.mode));
             bool same = true;
             for (int y = 0; y < 256 && same; ++y) {
-                for (int x = 0; x < 256 && same; ++x) {
+                for (int x = 0; x < 260 && same; ++x) {
                     same = *PixelOf(viaBlitter, x, y) == *PixelOf(viaKit, x, y);
                     EXPECT_TRUE(same) << c.name << ", shift " << shift << " at (" << x << ", " << y << "): " << std::hex
                                       << *PixelOf(viaKit, x, y) << " instead of " << *PixelOf(viaBlitter, x, y);
@@ -297,6 +326,7 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
         return alpha << 24 | static_cast<std::uint32_t>(x * 6 << 16 | y * 7 << 8 | ((x ^ y) * 5 & 255));
     };
     auto sprite = MakePicture(Path("sprite.png"), 41, 30, pixel);
+    auto solid = MakePicture(Path("solid.png"), 33, 20, [&](int x, int y) { return 0xFF000000u | pixel(x, y); });
     WritePicture(Path("sheet.png"), 64, 32, pixel);
     kit::ImageHandle cells[4] = {-1, -1, -1, -1};
     ASSERT_EQ(kit::LoadImageGrid(Path("sheet.png").c_str(), 4, 2, 2, 32, 16, cells), 0);
@@ -322,9 +352,18 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
         {"across the bottom right", 797.6f, 598.3f, 0.8, 2.9, true, false, kit::BlendNone, 0, 200, true},
         {"tiny", 100, 100, 0.05, 0.4, false, true, kit::BlendAdd, 255, 255, true},
         {"opaque (renderer path)", 350, 250, 1.1, 0.5, false, true, kit::BlendAdd, 150, 255, false},
+        {"grown in place, nearest", 400, 300, 1.6, 0.0, false, false, kit::BlendNone, 0, 255, true},
+        {"shrunk across the left edge, nearest", 5, 300, 0.7, 0.0, false, false, kit::BlendNone, 0, 255, true},
+        {"grown across the bottom, nearest, added", 400, 590, 1.5, 0.0, false, false, kit::BlendAdd, 140, 255, true},
+        {"grown, filtered, alpha, tinted", 300.6f, 300.3f, 1.3, 0.0, false, true, kit::BlendAlpha, 150, 128, true},
+        {"shrunk in place, back a whole turn, tinted", 200, 200, 0.6, -2 * M_PI, false, false, kit::BlendNone, 0, 90,
+         true},
+        {"opaque, grown, nearest", 420, 310, 1.7, 0.0, false, false, kit::BlendNone, 0, 255, false},
+        {"opaque, grown, filtered, tinted, across the top", 420, 3, 1.7, 0.0, false, true, kit::BlendNone, 0, 100,
+         false},
     };
     for (const TurnCase& c : cases) {
-        for (kit::ImageHandle image : {sprite, cells[0], cells[3]}) {
+        for (kit::ImageHandle image : {sprite, cells[0], cells[3], solid}) {
             auto setState = [&] {
                 kit::SetBlendMode(c.mode, c.param);
                 kit::SetDrawTint(c.tint, 255, c.tint);
