@@ -149,14 +149,24 @@ int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandl
 
 int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                    ImageHandle image, bool transparent) {
+    const detail::ImageRecord* record = detail::FindImage(image);
+    if (!record || !State().renderer) return -1;
+    const detail::Picture& picture = *record->picture;
+    const SDL_Rect& rect = record->source;
+    const float texW = static_cast<float>(picture.width), texH = static_cast<float>(picture.height);
+    const float u0 = static_cast<float>(rect.x) / texW, v0 = static_cast<float>(rect.y) / texH;
+    const float u1 = static_cast<float>(rect.x + rect.w) / texW, v1 = static_cast<float>(rect.y + rect.h) / texH;
+    // An upright rectangle in one colour the renderer draws as a copy of the
+    // part its corners' texture points cut out, at whole texels toward zero.
+    if (x1 == x4 && x2 == x3 && y1 == y2 && y3 == y4 && x1 < x2 && y1 < y4) {
+        SDL_Rect part{static_cast<int>(u0 * texW), static_cast<int>(v0 * texH), 0, 0};
+        part.w = static_cast<int>(u1 * texW - static_cast<float>(part.x));
+        part.h = static_cast<int>(v1 * texH - static_cast<float>(part.y));
+        const SDL_FRect dst{x1, y1, x2 - x1, y4 - y1};
+        if (part.w > 0 && part.h > 0 && detail::DrawCopyDirect(picture, transparent, part, dst)) return 0;
+    }
     auto source = detail::Prepare(image, transparent);
     if (!source.texture) return -1;
-    int texW = 0, texH = 0;
-    SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH);
-    float u0 = static_cast<float>(source.rect.x) / texW;
-    float v0 = static_cast<float>(source.rect.y) / texH;
-    float u1 = static_cast<float>(source.rect.x + source.rect.w) / texW;
-    float v1 = static_cast<float>(source.rect.y + source.rect.h) / texH;
     // Geometry ignores the texture's colour and alpha modulation: the vertices carry them.
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(source.texture, &r, &g, &b);

@@ -383,3 +383,78 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
     kit::SetDrawTint(255, 255, 255);
     kit::SetBilinearFilter(false);
 }
+
+namespace {
+
+// The renderer's geometry for a picture's quad, as the kit drew every quad.
+void DrawReferenceQuad(kit::ImageHandle image, const float (&xy)[8], bool transparent) {
+    const kit::detail::ImageRecord* record = kit::detail::FindImage(image);
+    ASSERT_NE(record, nullptr);
+    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    kit::detail::ApplyDrawState(texture, transparent);
+    const float w = static_cast<float>(record->picture->width), h = static_cast<float>(record->picture->height);
+    const SDL_Rect& r = record->source;
+    const float u0 = static_cast<float>(r.x) / w, v0 = static_cast<float>(r.y) / h;
+    const float u1 = static_cast<float>(r.x + r.w) / w, v1 = static_cast<float>(r.y + r.h) / h;
+    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+    SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    const SDL_Color c{red, green, blue, alpha};
+    const SDL_Vertex corners[4] = {{{xy[0], xy[1]}, c, {u0, v0}},
+                                   {{xy[2], xy[3]}, c, {u1, v0}},
+                                   {{xy[4], xy[5]}, c, {u1, v1}},
+                                   {{xy[6], xy[7]}, c, {u0, v1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(State().renderer, texture, corners, 4, indices, 6);
+}
+
+struct QuadCase {
+    const char* name;
+    float xy[8];
+    int mode, param, tint;
+    bool bilinear;
+};
+
+}  // namespace
+
+TEST_F(HeadlessKit, QuadsDrawThePixelsOfTheRenderersGeometry) {
+    // Cells of a sheet three cells wide, so their texture points are thirds.
+    auto pixel = [](int x, int y) -> std::uint32_t {
+        const std::uint32_t alpha = (x + 2 * y) % 7 == 0 ? 0x00u : (x * y) % 5 == 0 ? 0x70u : 0xFFu;
+        return alpha << 24 | static_cast<std::uint32_t>(x * 9 << 16 | y * 11 << 8 | ((x + y) * 13 & 255));
+    };
+    WritePicture(Path("gauge.png"), 27, 20, pixel);
+    kit::ImageHandle cells[3] = {-1, -1, -1};
+    ASSERT_EQ(kit::LoadImageGrid(Path("gauge.png").c_str(), 3, 3, 1, 9, 20, cells), 0);
+    const QuadCase cases[] = {
+        {"gauge segment", {683, 131.25f, 777.5f, 131.25f, 777.5f, 140.8f, 683, 140.8f}, kit::BlendNone, 0, 255, false},
+        {"thin, alpha, tinted", {10.5f, 20, 60, 20, 60, 21.9f, 10.5f, 21.9f}, kit::BlendAlpha, 170, 120, false},
+        {"grown, filtered, additive", {100, 300.5f, 300, 300.5f, 300, 500, 100, 500}, kit::BlendAdd, 200, 255, true},
+        {"across the edge", {-20.5f, 590, 30, 590, 30, 640, -20.5f, 640}, kit::BlendNone, 0, 255, false},
+        {"flat", {10, 50, 90, 50, 90, 50, 10, 50}, kit::BlendNone, 0, 255, false},
+        {"slanted (triangles)", {200, 100, 260, 110, 250, 170, 195, 160}, kit::BlendNone, 0, 255, false},
+    };
+    for (const QuadCase& c : cases) {
+        for (kit::ImageHandle cell : cells) {
+            for (bool transparent : {true, false}) {
+                auto setState = [&] {
+                    kit::SetBlendMode(c.mode, c.param);
+                    kit::SetDrawTint(255, c.tint, c.tint);
+                    kit::SetBilinearFilter(c.bilinear);
+                };
+                DrawBackdrop();
+                setState();
+                DrawReferenceQuad(cell, c.xy, transparent);
+                const auto want = Screen();
+                DrawBackdrop();
+                setState();
+                kit::DrawImageQuadF(c.xy[0], c.xy[1], c.xy[2], c.xy[3], c.xy[4], c.xy[5], c.xy[6], c.xy[7], cell,
+                                    transparent);
+                EXPECT_EQ(FirstDifference(Screen(), want), "") << c.name << ", cell " << cell << ", " << transparent;
+            }
+        }
+    }
+    kit::SetBlendMode(kit::BlendNone, 0);
+    kit::SetDrawTint(255, 255, 255);
+    kit::SetBilinearFilter(false);
+}
