@@ -1,16 +1,13 @@
 // Rows of ARGB8888 pixels put onto the back buffer with the arithmetic of the
 // software renderer's blitters, so that drawing straight into the back buffer
-// gives the pixels the renderer would: each row function has a plain version
-// (the arithmetic as written) and, where the machine has SSE2, the same
-// arithmetic on four pixels at a time with every product kept whole in
-// 16-bit lanes.
+// gives the pixels the renderer would: each row is done eight pixels at a
+// time where the machine has AVX2, four at a time with SSE2
+// (kit_blend_kernels.hpp), and the rest with the plain arithmetic here.
 #include <algorithm>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
+#include "platform/kit_blend_kernels.hpp"
+#include "platform/kit_blend_rows_wide.hpp"
 #include "platform/kit_state.hpp"
 
 namespace kit::detail {
@@ -63,78 +60,10 @@ Uint32 AddPixel(Uint32 s, Uint32 d, const Modulation& m) {
 }
 
 #ifdef __SSE2__
-// Two pixels widened to 16-bit lanes (blue, green, red, alpha each) and back.
-__m128i Low(__m128i v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
-__m128i High(__m128i v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
-__m128i Pack(__m128i low, __m128i high) { return _mm_packus_epi16(low, high); }
-
-// Each pixel's alpha in all four of its lanes.
-__m128i SpreadAlpha(__m128i v16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v16, 0xFF), 0xFF); }
-
-// x / 255 for 0 <= x <= 255 * 255, in each 16-bit lane.
-__m128i DivideBy255(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
-
-// a * b / 255 in each lane, both at most 255.
-__m128i Scale255(__m128i a, __m128i b) { return DivideBy255(_mm_mullo_epi16(a, b)); }
-
-__m128i AlphaLanes() { return _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0); }
-
-__m128i ModulationLanes(const Modulation& m) {
-    return _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-}
-
-// BlendPixel on four pixels.
-__m128i BlendFour(__m128i s, __m128i d) {
-    const __m128i full = _mm_set1_epi16(0xFF);
-    auto half = [&](__m128i s16, __m128i d16) {
-        const __m128i a = SpreadAlpha(s16);
-        const __m128i sourceFactor = _mm_or_si128(a, AlphaLanes());
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sourceFactor), 8),
-                             _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_xor_si128(a, full)), 8));
-    };
-    const __m128i mixed = Pack(half(Low(s), Low(d)), half(High(s), High(d)));
-    const __m128i alpha = _mm_srli_epi32(s, 24);
-    const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-    const __m128i solid = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(0xFF));
-    const __m128i out = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, mixed));
-    return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
-}
-
-// GenericBlendPixel on four pixels.
-__m128i GenericBlendFour(__m128i s, __m128i d, __m128i modulation) {
-    const __m128i full = _mm_set1_epi16(0xFF);
-    auto half = [&](__m128i s16, __m128i d16) {
-        s16 = Scale255(s16, modulation);
-        const __m128i a = SpreadAlpha(s16);
-        s16 = Scale255(s16, _mm_or_si128(a, AlphaLanes()));
-        return _mm_add_epi16(s16, Scale255(d16, _mm_xor_si128(a, full)));
-    };
-    return Pack(half(Low(s), Low(d)), half(High(s), High(d)));
-}
-
-// AddPixel on four pixels.
-__m128i AddFour(__m128i s, __m128i d, __m128i modulation) {
-    auto half = [&](__m128i s16) {
-        s16 = Scale255(s16, modulation);
-        return Scale255(s16, SpreadAlpha(s16));
-    };
-    const __m128i colour = _mm_and_si128(Pack(half(Low(s)), half(High(s))), _mm_set1_epi32(0x00FFFFFF));
-    return _mm_adds_epu8(d, colour);
-}
-
-// ModulatePixel on four pixels.
-__m128i ModulateFour(__m128i s, __m128i modulation) {
-    return Pack(Scale255(Low(s), modulation), Scale255(High(s), modulation));
-}
-
-__m128i Load(const Uint32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-void Store(Uint32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-
-// Whether all four pixels are fully clear (they change nothing when blended or added).
-bool AllClear(__m128i s) {
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xFFFF;
+// The machine's widest registers the kit has kernels for.
+bool WideRegisters() {
+    static const bool wide = SDL_HasAVX2() == SDL_TRUE;
+    return wide;
 }
 #endif
 
@@ -143,7 +72,7 @@ bool AllClear(__m128i s) {
 void BlendRow(const Uint32* in, Uint32* out, int count) {
     int i = 0;
 #ifdef __SSE2__
-    for (; i + 4 <= count; i += 4) Store(out + i, BlendFour(Load(in + i), Load(out + i)));
+    i = WideRegisters() ? BlendRowWide(in, out, count) : BlendRegisters<__m128i>(in, out, count);
 #endif
     for (; i < count; ++i) out[i] = BlendPixel(in[i], out[i]);
 }
@@ -151,11 +80,7 @@ void BlendRow(const Uint32* in, Uint32* out, int count) {
 void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128i modulation = ModulationLanes(m);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i s = Load(in + i);
-        if (!AllClear(s)) Store(out + i, GenericBlendFour(s, Load(out + i), modulation));
-    }
+    i = WideRegisters() ? GenericBlendRowWide(in, out, count, m) : GenericBlendRegisters<__m128i>(in, out, count, m);
 #endif
     for (; i < count; ++i) out[i] = GenericBlendPixel(in[i], out[i], m);
 }
@@ -163,11 +88,7 @@ void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation&
 void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128i modulation = ModulationLanes(m);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i s = Load(in + i);
-        if (!AllClear(s)) Store(out + i, AddFour(s, Load(out + i), modulation));
-    }
+    i = WideRegisters() ? AddRowWide(in, out, count, m) : AddRegisters<__m128i>(in, out, count, m);
 #endif
     for (; i < count; ++i) out[i] = AddPixel(in[i], out[i], m);
 }
@@ -175,8 +96,7 @@ void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
 void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    const __m128i modulation = ModulationLanes(m);
-    for (; i + 4 <= count; i += 4) Store(out + i, ModulateFour(Load(in + i), modulation));
+    i = WideRegisters() ? ModulateRowWide(in, out, count, m) : ModulateRegisters<__m128i>(in, out, count, m);
 #endif
     for (; i < count; ++i) out[i] = ModulatePixel(in[i], m);
 }

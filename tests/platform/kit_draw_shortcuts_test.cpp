@@ -232,14 +232,15 @@ struct BlockCase {
 // for the generic mode one through the scaling blitter at the same size,
 // which picks the generated blitters (on a copy: the choice sticks to the
 // surface).
-void BlitAsTheRenderer(SDL_Surface* src, SDL_Surface* dst, int x, const kit::detail::BlitMode& mode) {
+void BlitAsTheRenderer(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int x,
+                       const kit::detail::BlitMode& mode) {
     SDL_Surface* source = SDL_DuplicateSurface(src);
     ASSERT_NE(source, nullptr);
     SDL_SetSurfaceBlendMode(source, mode.blend);
     SDL_SetSurfaceAlphaMod(source, mode.modulation.a);
     SDL_SetSurfaceColorMod(source, mode.modulation.r, mode.modulation.g, mode.modulation.b);
-    SDL_Rect from{0, 0, source->w, source->h};
-    SDL_Rect where{x, 0, source->w, source->h};
+    SDL_Rect from = part;
+    SDL_Rect where{x, 0, part.w, part.h};
     if (mode.generic) {
         SDL_LowerBlitScaled(source, &from, dst, &where);
     } else {
@@ -272,17 +273,20 @@ TEST(DirectDraw, BlocksMatchTheBlitterForEveryAlphaSourceAndDestination) {
         {"add, alpha 0", BlitMode{SDL_BLENDMODE_ADD, {255, 255, 255, 0}, false}},
         {"add, alpha 254, tinted", BlitMode{SDL_BLENDMODE_ADD, {10, 254, 127, 254}, false}},
     };
+    // Whole rows, and rows whose last pixels fall outside whole registers.
+    const SDL_Rect parts[] = {{0, 0, 256, 256}, {2, 0, 253, 256}};
     for (const BlockCase& c : cases) {
         for (int shift = 0; shift < 256; shift += 15) {
+            const SDL_Rect& part = parts[shift / 15 % 2];
             FillDestination(viaBlitter, shift);
             FillDestination(viaKit, shift);
-            BlitAsTheRenderer(src, viaBlitter, 3, c.mode);
-            ASSERT_TRUE(kit::detail::PutBlock(src, SDL_Rect{0, 0, 256, 256}, viaKit, 3, 0, c.mode));
+            BlitAsTheRenderer(src, part, viaBlitter, 3, c.mode);
+            ASSERT_TRUE(kit::detail::PutBlock(src, part, viaKit, 3, 0, c.mode));
             bool same = true;
             for (int y = 0; y < 256 && same; ++y) {
                 for (int x = 0; x < 260 && same; ++x) {
                     same = *PixelOf(viaBlitter, x, y) == *PixelOf(viaKit, x, y);
-                    EXPECT_TRUE(same) << c.name << ", shift " << shift << " at (" << x << ", " << y << "): " << std::hex
+                    EXPECT_TRUE(same) << c.name << ", width " << part.w << ", shift " << shift << " at (" << x << ", " << y << "): " << std::hex
                                       << *PixelOf(viaKit, x, y) << " instead of " << *PixelOf(viaBlitter, x, y);
                 }
             }

@@ -1,0 +1,194 @@
+// The blitters' pixel arithmetic on a vector register of pixels, written once
+// for 128-bit (SSE2, four pixels) and 256-bit (AVX2, eight pixels)
+// registers. Each source file that includes this compiles it for its own
+// instruction set; everything here sits in an unnamed namespace so that the
+// two compilations never stand in for each other.
+//
+// Each channel is widened to a 16-bit lane, so every product stays whole
+// before it is cut to 8 bits, exactly as the plain arithmetic in
+// kit_blend_rows.cpp does it.
+#pragma once
+
+#ifdef __SSE2__
+
+#include <SDL.h>
+#include <immintrin.h>
+
+#include "platform/kit_state.hpp"
+
+namespace kit::detail {
+namespace {
+
+inline __m128i Zero(__m128i) { return _mm_setzero_si128(); }
+inline __m128i Splat16(__m128i, int x) { return _mm_set1_epi16(static_cast<short>(x)); }
+inline __m128i Splat32(__m128i, Uint32 x) { return _mm_set1_epi32(static_cast<int>(x)); }
+inline __m128i Splat64(__m128i, Uint64 x) { return _mm_set1_epi64x(static_cast<long long>(x)); }
+inline __m128i LoadPixels(__m128i, const Uint32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void StorePixels(Uint32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+inline __m128i Unpacklo8(__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b); }
+inline __m128i Unpackhi8(__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); }
+inline __m128i PackUnsigned16(__m128i a, __m128i b) { return _mm_packus_epi16(a, b); }
+inline __m128i Add16(__m128i a, __m128i b) { return _mm_add_epi16(a, b); }
+inline __m128i Multiply16(__m128i a, __m128i b) { return _mm_mullo_epi16(a, b); }
+inline __m128i ShiftRight16(__m128i a, int n) { return _mm_srli_epi16(a, n); }
+inline __m128i ShiftRight32(__m128i a, int n) { return _mm_srli_epi32(a, n); }
+inline __m128i Equal32(__m128i a, __m128i b) { return _mm_cmpeq_epi32(a, b); }
+inline __m128i AddSaturated8(__m128i a, __m128i b) { return _mm_adds_epu8(a, b); }
+inline __m128i Or(__m128i a, __m128i b) { return _mm_or_si128(a, b); }
+inline __m128i And(__m128i a, __m128i b) { return _mm_and_si128(a, b); }
+inline __m128i AndNot(__m128i a, __m128i b) { return _mm_andnot_si128(a, b); }
+inline __m128i Xor(__m128i a, __m128i b) { return _mm_xor_si128(a, b); }
+inline __m128i SpreadAlpha(__m128i v) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF); }
+inline bool AllOnes(__m128i v) { return _mm_movemask_epi8(v) == 0xFFFF; }
+
+#ifdef __AVX2__
+inline __m256i Zero(__m256i) { return _mm256_setzero_si256(); }
+inline __m256i Splat16(__m256i, int x) { return _mm256_set1_epi16(static_cast<short>(x)); }
+inline __m256i Splat32(__m256i, Uint32 x) { return _mm256_set1_epi32(static_cast<int>(x)); }
+inline __m256i Splat64(__m256i, Uint64 x) { return _mm256_set1_epi64x(static_cast<long long>(x)); }
+inline __m256i LoadPixels(__m256i, const Uint32* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+inline void StorePixels(Uint32* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+inline __m256i Unpacklo8(__m256i a, __m256i b) { return _mm256_unpacklo_epi8(a, b); }
+inline __m256i Unpackhi8(__m256i a, __m256i b) { return _mm256_unpackhi_epi8(a, b); }
+inline __m256i PackUnsigned16(__m256i a, __m256i b) { return _mm256_packus_epi16(a, b); }
+inline __m256i Add16(__m256i a, __m256i b) { return _mm256_add_epi16(a, b); }
+inline __m256i Multiply16(__m256i a, __m256i b) { return _mm256_mullo_epi16(a, b); }
+inline __m256i ShiftRight16(__m256i a, int n) { return _mm256_srli_epi16(a, n); }
+inline __m256i ShiftRight32(__m256i a, int n) { return _mm256_srli_epi32(a, n); }
+inline __m256i Equal32(__m256i a, __m256i b) { return _mm256_cmpeq_epi32(a, b); }
+inline __m256i AddSaturated8(__m256i a, __m256i b) { return _mm256_adds_epu8(a, b); }
+inline __m256i Or(__m256i a, __m256i b) { return _mm256_or_si256(a, b); }
+inline __m256i And(__m256i a, __m256i b) { return _mm256_and_si256(a, b); }
+inline __m256i AndNot(__m256i a, __m256i b) { return _mm256_andnot_si256(a, b); }
+inline __m256i Xor(__m256i a, __m256i b) { return _mm256_xor_si256(a, b); }
+inline __m256i SpreadAlpha(__m256i v) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF); }
+inline bool AllOnes(__m256i v) { return static_cast<Uint32>(_mm256_movemask_epi8(v)) == 0xFFFFFFFFu; }
+#endif
+
+// The pixels in a register, and each register's pixels widened to 16-bit
+// lanes (blue, green, red, alpha per pixel) and back.
+template <typename V>
+constexpr int kPixelsIn = static_cast<int>(sizeof(V) / sizeof(Uint32));
+
+template <typename V>
+V Low(V v) { return Unpacklo8(v, Zero(v)); }
+template <typename V>
+V High(V v) { return Unpackhi8(v, Zero(v)); }
+
+// The alpha lane of every pixel at 255, the others 0.
+template <typename V>
+V AlphaLanes(V like) { return Splat64(like, Uint64{0xFF} << 48); }
+
+template <typename V>
+V ModulationLanes(V like, const Modulation& m) {
+    return Splat64(like, Uint64{m.a} << 48 | Uint64{m.r} << 32 | Uint64{m.g} << 16 | Uint64{m.b});
+}
+
+// x / 255 for 0 <= x <= 255 * 255, in each 16-bit lane.
+template <typename V>
+V DivideBy255(V x) {
+    return ShiftRight16(Add16(Add16(x, Splat16(x, 1)), ShiftRight16(x, 8)), 8);
+}
+
+// a * b / 255 in each lane, both at most 255.
+template <typename V>
+V Scale255(V a, V b) { return DivideBy255(Multiply16(a, b)); }
+
+template <typename V>
+bool AllClear(V s) { return AllOnes(Equal32(ShiftRight32(s, 24), Zero(s))); }
+
+// The alpha blitter (BlendPixel).
+template <typename V>
+V BlendPixels(V s, V d) {
+    const V full = Splat16(s, 0xFF);
+    auto half = [&](V s16, V d16) {
+        const V a = SpreadAlpha(s16);
+        return Add16(ShiftRight16(Multiply16(s16, Or(a, AlphaLanes(s))), 8),
+                     ShiftRight16(Multiply16(d16, Xor(a, full)), 8));
+    };
+    const V mixed = PackUnsigned16(half(Low(s), Low(d)), half(High(s), High(d)));
+    const V alpha = ShiftRight32(s, 24);
+    const V clear = Equal32(alpha, Zero(s));
+    const V solid = Equal32(alpha, Splat32(s, 0xFF));
+    const V out = Or(And(solid, s), AndNot(solid, mixed));
+    return Or(And(clear, d), AndNot(clear, out));
+}
+
+// The generated blitters' blend (GenericBlendPixel).
+template <typename V>
+V GenericBlendPixels(V s, V d, V modulation) {
+    const V full = Splat16(s, 0xFF);
+    auto half = [&](V s16, V d16) {
+        s16 = Scale255(s16, modulation);
+        const V a = SpreadAlpha(s16);
+        s16 = Scale255(s16, Or(a, AlphaLanes(s)));
+        return Add16(s16, Scale255(d16, Xor(a, full)));
+    };
+    return PackUnsigned16(half(Low(s), Low(d)), half(High(s), High(d)));
+}
+
+// The additive blitter (AddPixel).
+template <typename V>
+V AddPixels(V s, V d, V modulation) {
+    auto half = [&](V s16) {
+        s16 = Scale255(s16, modulation);
+        return Scale255(s16, SpreadAlpha(s16));
+    };
+    const V colour = And(PackUnsigned16(half(Low(s)), half(High(s))), Splat32(s, 0x00FFFFFFu));
+    return AddSaturated8(d, colour);
+}
+
+// The modulating copy (ModulatePixel).
+template <typename V>
+V ModulatePixels(V s, V modulation) {
+    return PackUnsigned16(Scale255(Low(s), modulation), Scale255(High(s), modulation));
+}
+
+// The row loops: they do as many whole registers as the row holds and
+// return how many pixels that was; the caller does the rest.
+template <typename V>
+int BlendRegisters(const Uint32* in, Uint32* out, int count) {
+    int i = 0;
+    for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
+        const V s = LoadPixels(V{}, in + i);
+        StorePixels(out + i, BlendPixels(s, LoadPixels(s, out + i)));
+    }
+    return i;
+}
+
+template <typename V>
+int GenericBlendRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
+    const V modulation = ModulationLanes(V{}, m);
+    int i = 0;
+    for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
+        const V s = LoadPixels(modulation, in + i);
+        if (!AllClear(s)) StorePixels(out + i, GenericBlendPixels(s, LoadPixels(s, out + i), modulation));
+    }
+    return i;
+}
+
+template <typename V>
+int AddRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
+    const V modulation = ModulationLanes(V{}, m);
+    int i = 0;
+    for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
+        const V s = LoadPixels(modulation, in + i);
+        if (!AllClear(s)) StorePixels(out + i, AddPixels(s, LoadPixels(s, out + i), modulation));
+    }
+    return i;
+}
+
+template <typename V>
+int ModulateRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
+    const V modulation = ModulationLanes(V{}, m);
+    int i = 0;
+    for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
+        StorePixels(out + i, ModulatePixels(LoadPixels(modulation, in + i), modulation));
+    }
+    return i;
+}
+
+}  // namespace
+}  // namespace kit::detail
+
+#endif

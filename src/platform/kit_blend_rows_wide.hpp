@@ -1,0 +1,16 @@
+// The blitters' rows eight pixels at a time, compiled for AVX2 in their own
+// source file; call them only when the machine has AVX2. Each does as many
+// whole groups of eight as the row holds and returns how many pixels that was
+// (0 where the kit was built without them).
+#pragma once
+
+#include "platform/kit_state.hpp"
+
+namespace kit::detail {
+
+int BlendRowWide(const Uint32* in, Uint32* out, int count);
+int GenericBlendRowWide(const Uint32* in, Uint32* out, int count, const Modulation& m);
+int AddRowWide(const Uint32* in, Uint32* out, int count, const Modulation& m);
+int ModulateRowWide(const Uint32* in, Uint32* out, int count, const Modulation& m);
+
+}  // namespace kit::detail
