@@ -66,9 +66,9 @@ const SDL_Surface* StretchedPart(SDL_Surface* pixels, const SDL_Rect& part, int 
         if (!s.surface) return nullptr;
     }
     SDL_Rect sized{0, 0, w, h};
-    const int result = bilinear ? SDL_SoftStretchLinear(pixels, &part, s.surface, &sized)
-                                : SDL_SoftStretch(pixels, &part, s.surface, &sized);
-    if (result != 0) return nullptr;
+    const bool stretched = bilinear ? StretchLinear(pixels, part, s.surface, w, h)
+                                    : SDL_SoftStretch(pixels, &part, s.surface, &sized) == 0;
+    if (!stretched) return nullptr;
     s.pixels = pixels;
     s.part = part;
     s.w = w;

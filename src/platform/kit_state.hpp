@@ -160,6 +160,10 @@ void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation&
 void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
 void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
 
+// Stretches the part of src to the w x h block at the top left of dst,
+// bilinear, exactly as the renderer does; false on failure.
+bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h);
+
 // The part of a picture stretched to w x h, nearest or bilinear, as the
 // renderer stretches it; kept for the next draws of the same part at the same
 // size, so a surface the caller must not free, or nullptr on failure.
