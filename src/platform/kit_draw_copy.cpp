@@ -23,6 +23,7 @@ struct Stretch {
 };
 
 constexpr int kKeptStretches = 8;
+constexpr int kGrowthStep = 64;  // pixels
 
 struct Stretches {
     std::array<Stretch, kKeptStretches> kept;
@@ -59,8 +60,11 @@ const SDL_Surface* StretchedPart(SDL_Surface* pixels, const SDL_Rect& part, int 
     Stretch& s = *oldest;
     s.pixels = nullptr;
     if (!s.surface || s.surface->w < w || s.surface->h < h) {
-        const int newW = std::max(w, s.surface ? s.surface->w : 0);
-        const int newH = std::max(h, s.surface ? s.surface->h : 0);
+        // Grown a step beyond the size asked, so that a picture growing a
+        // little every frame does not make a new surface every frame.
+        auto grown = [](int size, int kept) { return std::max((size + kGrowthStep - 1) / kGrowthStep * kGrowthStep, kept); };
+        const int newW = grown(w, s.surface ? s.surface->w : 0);
+        const int newH = grown(h, s.surface ? s.surface->h : 0);
         if (s.surface) SDL_FreeSurface(s.surface);
         s.surface = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s.surface) return nullptr;

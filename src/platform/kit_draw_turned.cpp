@@ -2,8 +2,9 @@
 // software renderer's own steps: the picture's part stretched to its drawn
 // size, turned about its centre (from each target pixel back to the source,
 // in 16.16 fixed point, bilinear when filtering is on) and blended in with the
-// draw state. The renderer makes new surfaces for each such draw; here two
-// scratch surfaces are kept and only grow.
+// draw state. The renderer makes new surfaces for each such draw; here the
+// stretch comes from the kept stretches and the turn goes into a scratch
+// surface that only grows.
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +24,7 @@ struct Pixels {
     Uint32& at(int x, int y) const { return data[static_cast<ptrdiff_t>(y) * pitch + x]; }
 };
 
-Pixels PixelsOf(SDL_Surface* s, const SDL_Rect& part) {
+Pixels PixelsOf(const SDL_Surface* s, const SDL_Rect& part) {
     const int pitch = s->pitch / 4;
     return Pixels{static_cast<Uint32*>(s->pixels) + static_cast<ptrdiff_t>(part.y) * pitch + part.x, part.w, part.h,
                   pitch};
@@ -39,10 +40,8 @@ SDL_Surface* Scratch(SDL_Surface*& kept, int w, int h) {
 }
 
 struct ScratchSurfaces {
-    SDL_Surface* stretched = nullptr;
     SDL_Surface* turned = nullptr;
     ~ScratchSurfaces() {
-        if (stretched) SDL_FreeSurface(stretched);
         if (turned) SDL_FreeSurface(turned);
     }
 };
@@ -203,19 +202,14 @@ bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_F
 
     // The part stretched (or only cut out) to the drawn size, unless it is the
     // whole picture at its own size.
-    SDL_Surface* source = picture.keyedPixels;
+    const SDL_Surface* source = picture.keyedPixels;
     const SDL_Rect& part = record.source;
     SDL_Rect sized{0, 0, source->w, source->h};
     const bool whole = part.x == 0 && part.y == 0 && part.w == source->w && part.h == source->h;
     if (!whole || part.w != target.w || part.h != target.h) {
-        SDL_Surface* stretched = Scratch(scratch.stretched, target.w, target.h);
-        if (!stretched) return false;
+        source = StretchedPart(picture.keyedPixels, part, target.w, target.h, State().draw.bilinear);
+        if (!source) return false;
         sized = SDL_Rect{0, 0, target.w, target.h};
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-        const int result = State().draw.bilinear ? SDL_SoftStretchLinear(source, &part, stretched, &sized)
-                                          : SDL_SoftStretch(source, &part, stretched, &sized);
-        if (result != 0) return false;
-        source = stretched;
     }
 
     const SDL_FPoint centre{drawn.w / 2.0f, drawn.h / 2.0f};
