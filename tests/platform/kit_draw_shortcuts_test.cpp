@@ -322,6 +322,15 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
         {"across the bottom right", 797.6f, 598.3f, 0.8, 2.9, true, false, kit::BlendNone, 0, 200, true},
         {"tiny", 100, 100, 0.05, 0.4, false, true, kit::BlendAdd, 255, 255, true},
         {"opaque (renderer path)", 350, 250, 1.1, 0.5, false, true, kit::BlendAdd, 150, 255, false},
+        // Rows whose trace barely moves across or down the source.
+        {"a hair off unturned, filtered", 400.4f, 300.6f, 1.0, 1e-6, true, true, kit::BlendAdd, 255, 255, true},
+        {"a hair off unturned, nearest", 400, 300, 1.3, -2e-4, false, false, kit::BlendAlpha, 255, 255, true},
+        {"almost a quarter turn, mirrored", 300.3f, 200.6f, 1.3, 89.97 * kTurn, true, true, kit::BlendAdd, 255, 255,
+         true},
+        {"just past a half turn, nearest", 310, 220.5f, 2.2, 180.02 * kTurn, true, false, kit::BlendAlpha, 255, 255,
+         true},
+        {"steep, grown, mirrored, blended", 420.7f, 330.1f, 2.6, -1.52, true, true, kit::BlendAlpha, 255, 255, true},
+        {"steep, shrunk, tinted", 230.2f, 330.9f, 0.6, 1.62, false, true, kit::BlendAlpha, 255, 90, true},
     };
     for (const TurnCase& c : cases) {
         for (kit::ImageHandle image : {sprite, cells[0], cells[3]}) {
