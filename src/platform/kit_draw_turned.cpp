@@ -118,10 +118,12 @@ void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mir
 
 #ifdef __SSE2__
 // (d * weight) >> 16 in each 16-bit lane, d signed, weight 0..65535: the
-// signed high product of the weight read as weight - 65536, plus d back.
+// signed high product of the weight read as weight - 65536, plus d back when
+// it reads negative (masked in rather than branched on: the weights of
+// neighbouring pixels fall either side of one half at random).
 __m128i ScaleByWeight(__m128i d, int weight) {
-    const __m128i high = _mm_mulhi_epi16(d, _mm_set1_epi16(static_cast<short>(weight)));
-    return weight >= 0x8000 ? _mm_add_epi16(high, d) : high;
+    const __m128i weights = _mm_set1_epi16(static_cast<short>(weight));
+    return _mm_add_epi16(_mm_mulhi_epi16(d, weights), _mm_and_si128(d, _mm_srai_epi16(weights, 15)));
 }
 
 // The bilinear mix of four pixels, weights in 1/65536: across each row
@@ -152,25 +154,18 @@ Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) 
 }
 #endif
 
-// a / b rounded down, for any signs (b not 0).
-long long FloorDivide(long long a, long long b) {
-    const long long q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 // Cuts [begin, end) down to the x for which from + x * step can lie in
-// [low, high), widened by a pixel each way; the walk still checks every pixel,
-// so the cut only has to keep every x that can land inside.
-void KeepWithin(long long from, long long step, long long low, long long high, long long& begin, long long& end) {
+// [low, high) (inverse is 1 / step), widened by a pixel each way: the walk
+// still checks every pixel, so the cut only has to keep every x that can land
+// inside, and the rounding of the division stays well within that pixel.
+void KeepWithin(double from, int step, double inverse, double low, double high, double& begin, double& end) {
     if (step == 0) {
         if (from < low || from >= high) end = begin;
         return;
     }
-    // from + x * step >= low and from + x * step <= high - 1, solved for x.
-    const long long first = step > 0 ? -FloorDivide(from - low, step) : -FloorDivide(high - 1 - from, -step);
-    const long long last = step > 0 ? FloorDivide(high - 1 - from, step) : FloorDivide(from - low, -step);
-    begin = std::max(begin, first - 1);
-    end = std::min(end, last + 2);
+    const double reachLow = (low - from) * inverse, reachHigh = (high - from) * inverse;
+    begin = std::max(begin, std::floor(std::min(reachLow, reachHigh)) - 1);
+    end = std::min(end, std::ceil(std::max(reachLow, reachHigh)) + 1);
 }
 
 // Any other angle: each target pixel's centre traced back into the source in
@@ -186,20 +181,21 @@ void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_
     const int lastCol = smooth ? src.w - 2 : src.w - 1, lastRow = smooth ? src.h - 2 : src.h - 1;
     const int firstCol = smooth && mirrored ? 1 : 0;
     const int lastColTraced = smooth && mirrored ? lastCol + 1 : lastCol;
+    const double acrossLow = firstCol * 65536.0, acrossHigh = (lastColTraced + 1) * 65536.0;
+    const double downHigh = (lastRow + 1) * 65536.0;
+    const double perCos = cosFixed != 0 ? 1.0 / cosFixed : 0, perSin = sinFixed != 0 ? 1.0 / sinFixed : 0;
     for (int y = 0; y < dst.h; ++y) {
         const double fromX = static_cast<double>(box.rect.x) + 0.5 - centre.x;
         const double fromY = static_cast<double>(box.rect.y) + y + 0.5 - centre.y;
         const int rowX = static_cast<int>((cosFixed * fromX - sinFixed * fromY) + cx - kHalf);
         const int rowY = static_cast<int>((sinFixed * fromX + cosFixed * fromY) + cy - kHalf);
-        long long begin = 0, end = dst.w;
-        KeepWithin(rowX, cosFixed, static_cast<long long>(firstCol) << 16,
-                   static_cast<long long>(lastColTraced + 1) << 16, begin, end);
-        KeepWithin(rowY, sinFixed, 0, static_cast<long long>(lastRow + 1) << 16, begin, end);
-        begin = std::max(begin, 0LL);
-        end = std::max(begin, std::min(end, static_cast<long long>(dst.w)));
-        spans[y] = RowSpan{static_cast<int>(begin), static_cast<int>(end)};
+        double begin = 0, end = dst.w;
+        KeepWithin(rowX, cosFixed, perCos, acrossLow, acrossHigh, begin, end);
+        KeepWithin(rowY, sinFixed, perSin, 0, downHigh, begin, end);
+        const int first = static_cast<int>(std::clamp(begin, 0.0, static_cast<double>(dst.w)));
+        spans[y] = RowSpan{first, std::max(first, static_cast<int>(std::clamp(end, 0.0, static_cast<double>(dst.w))))};
         Uint32* out = &dst.at(0, y);
-        int sx = rowX + static_cast<int>(begin) * cosFixed, sy = rowY + static_cast<int>(begin) * sinFixed;
+        int sx = rowX + first * cosFixed, sy = rowY + first * sinFixed;
         for (int x = spans[y].begin; x < spans[y].end; ++x, sx += cosFixed, sy += sinFixed) {
             int col = sx >> 16;
             const int row = sy >> 16;
