@@ -7,6 +7,7 @@
 // surface that only grows.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -39,8 +40,15 @@ SDL_Surface* Scratch(SDL_Surface*& kept, int w, int h) {
     return kept;
 }
 
+// The columns [begin, end) of one row of the turned picture that the turn
+// wrote; the rest of the row was left as it was.
+struct RowSpan {
+    int begin, end;
+};
+
 struct ScratchSurfaces {
     SDL_Surface* turned = nullptr;
+    std::vector<RowSpan> spans;  // one per row of the turned picture; only grows
     ~ScratchSurfaces() {
         if (turned) SDL_FreeSurface(turned);
     }
@@ -93,9 +101,10 @@ TurnedBox TurnBox(int w, int h, double degrees, SDL_FPoint centre) {
     return box;
 }
 
-// Right angles: every target pixel is one source pixel.
-void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mirrored) {
+// Right angles: every target pixel is one source pixel, so every row is written whole.
+void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mirrored, RowSpan* spans) {
     for (int y = 0; y < dst.h; ++y) {
+        spans[y] = RowSpan{0, dst.w};
         for (int x = 0; x < dst.w; ++x) {
             int col = x, row = y;
             if (quarters == 1) col = y, row = src.h - 1 - x;
@@ -108,10 +117,12 @@ void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mir
 
 #ifdef __SSE2__
 // (d * weight) >> 16 in each 16-bit lane, d signed, weight 0..65535: the
-// signed high product of the weight read as weight - 65536, plus d back.
+// signed high product of the weight read as weight - 65536, plus d back when
+// it reads negative (masked in rather than branched on: the weights of
+// neighbouring pixels fall either side of one half at random).
 __m128i ScaleByWeight(__m128i d, int weight) {
-    const __m128i high = _mm_mulhi_epi16(d, _mm_set1_epi16(static_cast<short>(weight)));
-    return weight >= 0x8000 ? _mm_add_epi16(high, d) : high;
+    const __m128i weights = _mm_set1_epi16(static_cast<short>(weight));
+    return _mm_add_epi16(_mm_mulhi_epi16(d, weights), _mm_and_si128(d, _mm_srai_epi16(weights, 15)));
 }
 
 // The bilinear mix of four pixels, weights in 1/65536: across each row
@@ -142,45 +153,86 @@ Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) 
 }
 #endif
 
+// Cuts [begin, end) down to the x for which from + x * step can lie in
+// [low, high) (inverse is 1 / step), widened by a pixel each way: the walk
+// still checks every pixel, so the cut only has to keep every x that can land
+// inside, and the rounding of the division stays well within that pixel.
+void KeepWithin(double from, int step, double inverse, double low, double high, double& begin, double& end) {
+    if (step == 0) {
+        if (from < low || from >= high) end = begin;
+        return;
+    }
+    const double reachLow = (low - from) * inverse, reachHigh = (high - from) * inverse;
+    begin = std::max(begin, std::floor(std::min(reachLow, reachHigh)) - 1);
+    end = std::min(end, std::ceil(std::max(reachLow, reachHigh)) + 1);
+}
+
 // Any other angle: each target pixel's centre traced back into the source in
-// 16.16 fixed point; pixels that fall outside stay clear.
+// 16.16 fixed point; pixels that fall outside are clear. Each row walks only
+// the columns whose trace can reach the source, and records them in spans.
 void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_FPoint centre, bool mirrored,
-                bool smooth) {
+                bool smooth, RowSpan* spans) {
     const int sinFixed = static_cast<int>(box.sine * 65536.0), cosFixed = static_cast<int>(box.cosine * 65536.0);
     const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
     constexpr int kHalf = 1 << 15;
+    // The source columns and rows a trace may land on: filtering reads the
+    // pixel to the right and the one below as well.
+    const int lastCol = smooth ? src.w - 2 : src.w - 1, lastRow = smooth ? src.h - 2 : src.h - 1;
+    const int firstCol = smooth && mirrored ? 1 : 0;
+    const int lastColTraced = smooth && mirrored ? lastCol + 1 : lastCol;
+    const double acrossLow = firstCol * 65536.0, acrossHigh = (lastColTraced + 1) * 65536.0;
+    const double downHigh = (lastRow + 1) * 65536.0;
+    const double perCos = cosFixed != 0 ? 1.0 / cosFixed : 0, perSin = sinFixed != 0 ? 1.0 / sinFixed : 0;
     for (int y = 0; y < dst.h; ++y) {
         const double fromX = static_cast<double>(box.rect.x) + 0.5 - centre.x;
         const double fromY = static_cast<double>(box.rect.y) + y + 0.5 - centre.y;
-        int sx = static_cast<int>((cosFixed * fromX - sinFixed * fromY) + cx - kHalf);
-        int sy = static_cast<int>((sinFixed * fromX + cosFixed * fromY) + cy - kHalf);
-        for (int x = 0; x < dst.w; ++x, sx += cosFixed, sy += sinFixed) {
+        const int rowX = static_cast<int>((cosFixed * fromX - sinFixed * fromY) + cx - kHalf);
+        const int rowY = static_cast<int>((sinFixed * fromX + cosFixed * fromY) + cy - kHalf);
+        double begin = 0, end = dst.w;
+        KeepWithin(rowX, cosFixed, perCos, acrossLow, acrossHigh, begin, end);
+        KeepWithin(rowY, sinFixed, perSin, 0, downHigh, begin, end);
+        const int first = static_cast<int>(std::clamp(begin, 0.0, static_cast<double>(dst.w)));
+        spans[y] = RowSpan{first, std::max(first, static_cast<int>(std::clamp(end, 0.0, static_cast<double>(dst.w))))};
+        Uint32* out = &dst.at(0, y);
+        int sx = rowX + first * cosFixed, sy = rowY + first * sinFixed;
+        for (int x = spans[y].begin; x < spans[y].end; ++x, sx += cosFixed, sy += sinFixed) {
             int col = sx >> 16;
             const int row = sy >> 16;
             if (smooth) {
                 if (mirrored) col = src.w - 1 - col;
-                if (col <= -1 || row <= -1 || col >= src.w - 1 || row >= src.h - 1) continue;
+                if (col <= -1 || row <= -1 || col >= src.w - 1 || row >= src.h - 1) {
+                    out[x] = 0;
+                    continue;
+                }
                 Uint32 c00 = src.at(col, row), c01 = src.at(col + 1, row);
                 Uint32 c10 = src.at(col, row + 1), c11 = src.at(col + 1, row + 1);
+                // Four equal pixels mix to that pixel: each step adds
+                // (0 * weight) >> 16 = 0 to a channel already within 0..255.
+                if (c00 == c01 && c00 == c10 && c00 == c11) {
+                    out[x] = c00;
+                    continue;
+                }
                 if (mirrored) {
                     std::swap(c00, c01);
                     std::swap(c10, c11);
                 }
                 const int ex = sx & 0xFFFF, ey = sy & 0xFFFF;
-                dst.at(x, y) = MixPixel(c00, c01, c10, c11, ex, ey);
+                out[x] = MixPixel(c00, c01, c10, c11, ex, ey);
             } else {
-                if (static_cast<unsigned>(col) >= static_cast<unsigned>(src.w) ||
-                    static_cast<unsigned>(row) >= static_cast<unsigned>(src.h)) {
-                    continue;
-                }
-                dst.at(x, y) = src.at(mirrored ? src.w - 1 - col : col, row);
+                const bool inside = static_cast<unsigned>(col) < static_cast<unsigned>(src.w) &&
+                                    static_cast<unsigned>(row) < static_cast<unsigned>(src.h);
+                out[x] = inside ? src.at(mirrored ? src.w - 1 - col : col, row) : 0;
             }
         }
     }
 }
 
-void Clear(const Pixels& p) {
-    for (int y = 0; y < p.h; ++y) std::fill_n(&p.at(0, y), p.w, Uint32{0});
+// Clears what the turn left unwritten, for a blit that reads the whole picture.
+void ClearOutsideSpans(const Pixels& p, const RowSpan* spans) {
+    for (int y = 0; y < p.h; ++y) {
+        std::fill_n(&p.at(0, y), spans[y].begin, Uint32{0});
+        std::fill_n(&p.at(spans[y].end, y), p.w - spans[y].end, Uint32{0});
+    }
 }
 
 }  // namespace
@@ -216,27 +268,37 @@ bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_F
     const TurnedBox box = TurnBox(target.w, target.h, degrees, centre);
     SDL_Surface* turned = Scratch(scratch.turned, box.rect.w, box.rect.h);
     if (!turned) return false;
+    if (scratch.spans.size() < static_cast<size_t>(box.rect.h)) scratch.spans.resize(static_cast<size_t>(box.rect.h));
+    RowSpan* spans = scratch.spans.data();
     const Pixels from = PixelsOf(source, sized);
     const Pixels to = PixelsOf(turned, SDL_Rect{0, 0, box.rect.w, box.rect.h});
-    Clear(to);
     if (box.quarterTurns >= 0) {
-        TurnByQuarters(from, to, box.quarterTurns, mirrored);
+        TurnByQuarters(from, to, box.quarterTurns, mirrored, spans);
     } else {
-        TurnFreely(from, to, box, centre, mirrored, State().draw.bilinear);
+        TurnFreely(from, to, box, centre, mirrored, State().draw.bilinear, spans);
     }
 
-    // Blended in as the texture would be.
+    // Blended in as the texture would be. Adding or blending a clear pixel
+    // leaves the screen as it is, so those two walk only the written spans.
     Uint8 alpha = 255, r = 255, g = 255, b = 255;
     SDL_GetTextureAlphaMod(keyed, &alpha);
     SDL_GetTextureColorMod(keyed, &r, &g, &b);
     SDL_Rect turnedPart{0, 0, box.rect.w, box.rect.h};
     SDL_Rect at{target.x + box.rect.x, target.y + box.rect.y, box.rect.w, box.rect.h};
     const bool untinted = (r & g & b) == 0xFF;
-    if (untinted && blend == SDL_BLENDMODE_ADD) {
-        AddBlock(turned, turnedPart, screen, at.x, at.y, alpha);
-    } else if (untinted && blend == SDL_BLENDMODE_BLEND && alpha == 0xFF) {
-        BlendBlock(turned, turnedPart, screen, at.x, at.y);
+    const bool adding = untinted && blend == SDL_BLENDMODE_ADD;
+    if (adding || (untinted && blend == SDL_BLENDMODE_BLEND && alpha == 0xFF)) {
+        for (int y = 0; y < box.rect.h; ++y) {
+            const SDL_Rect written{spans[y].begin, y, spans[y].end - spans[y].begin, 1};
+            if (written.w <= 0) continue;
+            if (adding) {
+                AddBlock(turned, written, screen, at.x + written.x, at.y + y, alpha);
+            } else {
+                BlendBlock(turned, written, screen, at.x + written.x, at.y + y);
+            }
+        }
     } else {
+        ClearOutsideSpans(to, spans);
         SDL_SetSurfaceBlendMode(turned, blend);
         SDL_SetSurfaceAlphaMod(turned, alpha);
         SDL_SetSurfaceColorMod(turned, r, g, b);

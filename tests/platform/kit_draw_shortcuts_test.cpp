@@ -365,6 +365,15 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
         {"opaque, grown, nearest", 420, 310, 1.7, 0.0, false, false, kit::BlendNone, 0, 255, false},
         {"opaque, grown, filtered, tinted, across the top", 420, 3, 1.7, 0.0, false, true, kit::BlendNone, 0, 100,
          false},
+        // Rows whose trace barely moves across or down the source.
+        {"a hair off unturned, filtered", 400.4f, 300.6f, 1.0, 1e-6, true, true, kit::BlendAdd, 255, 255, true},
+        {"a hair off unturned, nearest", 400, 300, 1.3, -2e-4, false, false, kit::BlendAlpha, 255, 255, true},
+        {"almost a quarter turn, mirrored", 300.3f, 200.6f, 1.3, 89.97 * kTurn, true, true, kit::BlendAdd, 255, 255,
+         true},
+        {"just past a half turn, nearest", 310, 220.5f, 2.2, 180.02 * kTurn, true, false, kit::BlendAlpha, 255, 255,
+         true},
+        {"steep, grown, mirrored, blended", 420.7f, 330.1f, 2.6, -1.52, true, true, kit::BlendAlpha, 255, 255, true},
+        {"steep, shrunk, tinted", 230.2f, 330.9f, 0.6, 1.62, false, true, kit::BlendAlpha, 255, 90, true},
     };
     for (const TurnCase& c : cases) {
         for (kit::ImageHandle image : {sprite, cells[0], cells[3], solid}) {

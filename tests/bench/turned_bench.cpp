@@ -1,0 +1,90 @@
+// Turned, scaled, filtered draws as the boss fights make them, headless: a
+// trail of a long glowing band drawn smaller and smaller behind a shot, and
+// soft round particles.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <string>
+
+#include "bench/bench_files.hpp"
+#include "platform/kit.hpp"
+
+namespace {
+
+class HeadlessKit {
+public:
+    HeadlessKit() {
+        kit::HeadlessOptions options;
+        options.enabled = true;
+        kit::SetHeadless(options);
+        kit::InitPlatform();
+    }
+    ~HeadlessKit() { kit::EndPlatform(); }
+};
+
+// A w x h picture of pixel(x, y) as 0xAARRGGBB, written to a temporary file
+// and loaded through the kit.
+template <typename PixelFn>
+kit::ImageHandle MakePicture(int w, int h, PixelFn pixel) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
+    }
+    const BenchFile file("picture.png");
+    IMG_SavePNG(s, file.Path());
+    SDL_FreeSurface(s);
+    const kit::ImageHandle image = kit::LoadImage(file.Path());
+    kit::DrawImage(-1000, -1000, image, true);  // waits for the decode while the file is still there
+    return image;
+}
+
+// A band brightest along its middle, fading to clear at its long edges.
+Uint32 BandPixel(int x, int y) {
+    const double across = 1.0 - std::abs(y - 23.5) / 24.0;
+    const auto alpha = static_cast<Uint32>(255 * across * across);
+    return alpha << 24 | static_cast<Uint32>(120 + x % 100) << 16 | static_cast<Uint32>(200 + y) << 8 | 255u;
+}
+
+// A disc fading from its centre to clear at its rim.
+Uint32 DiscPixel(int x, int y) {
+    const double fromCentre = std::hypot(x - 31.5, y - 31.5) / 32.0;
+    const auto alpha = static_cast<Uint32>(fromCentre >= 1 ? 0 : 255 * (1 - fromCentre));
+    return alpha << 24 | 0xC8E6FFu;
+}
+
+// Thirty copies of the band at one angle, each a little smaller than the last.
+void BM_TurnedBandTrail(benchmark::State& state) {
+    HeadlessKit kit;
+    const kit::ImageHandle band = MakePicture(256, 48, BandPixel);
+    kit::SetBlendMode(kit::BlendAdd, 200);
+    kit::SetBilinearFilter(true);
+    int frame = 0;
+    for (auto _ : state) {
+        const double angle = 0.7 + (frame++ % 8) * 0.37;
+        for (int i = 0; i < 30; ++i) {
+            kit::DrawImageRotatedF(400 - i * 6 * std::cos(angle), 300 - i * 6 * std::sin(angle), 0.98 - i * 0.017,
+                                   angle, band, true, i % 2 == 1);
+        }
+        benchmark::DoNotOptimize(kit::ReadScreenPixel(0, 0));
+    }
+}
+BENCHMARK(BM_TurnedBandTrail)->Unit(benchmark::kMicrosecond);
+
+// Sixty small turned particles, as a spray stream draws them.
+void BM_TurnedParticles(benchmark::State& state) {
+    HeadlessKit kit;
+    const kit::ImageHandle disc = MakePicture(64, 64, DiscPixel);
+    kit::SetBlendMode(kit::BlendAdd, 100);
+    kit::SetBilinearFilter(true);
+    for (auto _ : state) {
+        for (int i = 0; i < 60; ++i) kit::DrawImageRotatedF(400 + i * 3, 300, 0.3 + i * 0.01, i * 0.1, disc, true, false);
+        benchmark::DoNotOptimize(kit::ReadScreenPixel(0, 0));
+    }
+}
+BENCHMARK(BM_TurnedParticles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
