@@ -1,8 +1,8 @@
 // Rows of ARGB8888 pixels put onto the back buffer with the arithmetic of the
 // software renderer's blitters, so that drawing straight into the back buffer
 // gives the pixels the renderer would: each row is done eight pixels at a
-// time where the machine has AVX2, four at a time with SSE2
-// (kit_blend_kernels.hpp), and the rest with the plain arithmetic here.
+// time where the machine has AVX2, then four at a time with SSE2
+// (kit_blend_kernels.hpp), and the last few with the plain arithmetic here.
 #include <algorithm>
 #include <cstring>
 
@@ -72,7 +72,8 @@ bool WideRegisters() {
 void BlendRow(const Uint32* in, Uint32* out, int count) {
     int i = 0;
 #ifdef __SSE2__
-    i = WideRegisters() ? BlendRowWide(in, out, count) : BlendRegisters<__m128i>(in, out, count);
+    if (WideRegisters()) i = BlendRowWide(in, out, count);
+    i += BlendRegisters<__m128i>(in + i, out + i, count - i);
 #endif
     for (; i < count; ++i) out[i] = BlendPixel(in[i], out[i]);
 }
@@ -80,7 +81,8 @@ void BlendRow(const Uint32* in, Uint32* out, int count) {
 void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    i = WideRegisters() ? GenericBlendRowWide(in, out, count, m) : GenericBlendRegisters<__m128i>(in, out, count, m);
+    if (WideRegisters()) i = GenericBlendRowWide(in, out, count, m);
+    i += GenericBlendRegisters<__m128i>(in + i, out + i, count - i, m);
 #endif
     for (; i < count; ++i) out[i] = GenericBlendPixel(in[i], out[i], m);
 }
@@ -88,7 +90,8 @@ void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation&
 void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    i = WideRegisters() ? AddRowWide(in, out, count, m) : AddRegisters<__m128i>(in, out, count, m);
+    if (WideRegisters()) i = AddRowWide(in, out, count, m);
+    i += AddRegisters<__m128i>(in + i, out + i, count - i, m);
 #endif
     for (; i < count; ++i) out[i] = AddPixel(in[i], out[i], m);
 }
@@ -96,7 +99,8 @@ void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
 void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    i = WideRegisters() ? ModulateRowWide(in, out, count, m) : ModulateRegisters<__m128i>(in, out, count, m);
+    if (WideRegisters()) i = ModulateRowWide(in, out, count, m);
+    i += ModulateRegisters<__m128i>(in + i, out + i, count - i, m);
 #endif
     for (; i < count; ++i) out[i] = ModulatePixel(in[i], m);
 }
