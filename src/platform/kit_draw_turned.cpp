@@ -137,6 +137,85 @@ Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) 
     const __m128i mixed = _mm_add_epi16(ScaleByWeight(_mm_sub_epi16(bottom, rows), ey), rows);
     return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
 }
+
+// (d * weight) >> 16 as above, with a weight of its own in each lane.
+__m128i ScaleByWeights(__m128i d, __m128i weights) {
+    return _mm_add_epi16(_mm_mulhi_epi16(d, weights), _mm_and_si128(d, _mm_srai_epi16(weights, 15)));
+}
+
+// Four 32-bit weights, each spread over the four channel lanes of its pixel:
+// those of the first two pixels, or of the last two.
+__m128i LowWeights(__m128i w) {
+    const __m128i pairs = _mm_shufflelo_epi16(w, _MM_SHUFFLE(2, 2, 0, 0));
+    return _mm_unpacklo_epi16(pairs, pairs);
+}
+
+__m128i HighWeights(__m128i w) {
+    const __m128i pairs = _mm_shufflehi_epi16(w, _MM_SHUFFLE(2, 2, 0, 0));
+    return _mm_unpackhi_epi16(pairs, pairs);
+}
+
+// MixPixel on four pixels at once, two pixels per register.
+__m128i MixFour(__m128i c00, __m128i c01, __m128i c10, __m128i c11, __m128i ex, __m128i ey) {
+    const __m128i zero = _mm_setzero_si128(), channel = _mm_set1_epi16(0xFF);
+    auto across = [&](__m128i left, __m128i right, __m128i weights) {
+        return _mm_and_si128(_mm_add_epi16(ScaleByWeights(_mm_sub_epi16(right, left), weights), left), channel);
+    };
+    auto down = [&](__m128i top, __m128i bottom, __m128i weights) {
+        return _mm_add_epi16(ScaleByWeights(_mm_sub_epi16(bottom, top), weights), top);
+    };
+    const __m128i exLow = LowWeights(ex), exHigh = HighWeights(ex);
+    const __m128i low = down(across(_mm_unpacklo_epi8(c00, zero), _mm_unpacklo_epi8(c01, zero), exLow),
+                             across(_mm_unpacklo_epi8(c10, zero), _mm_unpacklo_epi8(c11, zero), exLow), LowWeights(ey));
+    const __m128i high = down(across(_mm_unpackhi_epi8(c00, zero), _mm_unpackhi_epi8(c01, zero), exHigh),
+                              across(_mm_unpackhi_epi8(c10, zero), _mm_unpackhi_epi8(c11, zero), exHigh),
+                              HighWeights(ey));
+    return _mm_packus_epi16(low, high);
+}
+
+// The four source pixels around one trace, already in left-to-right order
+// for the mix; a trace outside the source reads four clear pixels, which mix
+// to clear.
+struct Square {
+    Uint32 c00, c01, c10, c11;
+};
+
+Square SquareAt(const Pixels& src, int sx, int sy, bool mirrored) {
+    static const Uint32 kClear[2] = {0, 0};
+    int col = sx >> 16;
+    const int row = sy >> 16;
+    if (mirrored) col = src.w - 1 - col;
+    const bool inside = col > -1 && row > -1 && col < src.w - 1 && row < src.h - 1;
+    const Uint32* top = inside ? &src.at(col, row) : kClear;
+    const Uint32* bottom = inside ? top + src.pitch : kClear;
+    const int left = mirrored ? 1 : 0;
+    return Square{top[left], top[1 - left], bottom[left], bottom[1 - left]};
+}
+
+// The filtered turn of one row four target pixels at a time, from x while
+// four remain; returns where it stopped, with sx and sy moved on to there.
+int TurnFourAtATime(const Pixels& src, Uint32* out, int x, int end, int& sx, int& sy, int cosFixed, int sinFixed,
+                    bool mirrored) {
+    const __m128i acrossSteps = _mm_setr_epi32(0, cosFixed, 2 * cosFixed, 3 * cosFixed);
+    const __m128i downSteps = _mm_setr_epi32(0, sinFixed, 2 * sinFixed, 3 * sinFixed);
+    const __m128i fraction = _mm_set1_epi32(0xFFFF);
+    for (; x + 4 <= end; x += 4, sx += 4 * cosFixed, sy += 4 * sinFixed) {
+        const Square a = SquareAt(src, sx, sy, mirrored);
+        const Square b = SquareAt(src, sx + cosFixed, sy + sinFixed, mirrored);
+        const Square c = SquareAt(src, sx + 2 * cosFixed, sy + 2 * sinFixed, mirrored);
+        const Square d = SquareAt(src, sx + 3 * cosFixed, sy + 3 * sinFixed, mirrored);
+        auto lanes = [](Uint32 p0, Uint32 p1, Uint32 p2, Uint32 p3) {
+            return _mm_setr_epi32(static_cast<int>(p0), static_cast<int>(p1), static_cast<int>(p2),
+                                  static_cast<int>(p3));
+        };
+        const __m128i ex = _mm_and_si128(_mm_add_epi32(_mm_set1_epi32(sx), acrossSteps), fraction);
+        const __m128i ey = _mm_and_si128(_mm_add_epi32(_mm_set1_epi32(sy), downSteps), fraction);
+        const __m128i mixed = MixFour(lanes(a.c00, b.c00, c.c00, d.c00), lanes(a.c01, b.c01, c.c01, d.c01),
+                                      lanes(a.c10, b.c10, c.c10, d.c10), lanes(a.c11, b.c11, c.c11, d.c11), ex, ey);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mixed);
+    }
+    return x;
+}
 #else
 // One channel (at shift) of the bilinear mix of four pixels, weights in 1/65536.
 Uint32 MixChannel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey, int shift) {
@@ -195,7 +274,11 @@ void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_
         spans[y] = RowSpan{first, std::max(first, static_cast<int>(std::clamp(end, 0.0, static_cast<double>(dst.w))))};
         Uint32* out = &dst.at(0, y);
         int sx = rowX + first * cosFixed, sy = rowY + first * sinFixed;
-        for (int x = spans[y].begin; x < spans[y].end; ++x, sx += cosFixed, sy += sinFixed) {
+        int x = first;
+#ifdef __SSE2__
+        if (smooth) x = TurnFourAtATime(src, out, x, spans[y].end, sx, sy, cosFixed, sinFixed, mirrored);
+#endif
+        for (; x < spans[y].end; ++x, sx += cosFixed, sy += sinFixed) {
             int col = sx >> 16;
             const int row = sy >> 16;
             if (smooth) {
