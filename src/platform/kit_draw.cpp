@@ -138,9 +138,9 @@ int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandl
     // Unmirrored and turned by whole turns, the renderer draws a plain copy.
     const bool plainCopy = !mirrored && static_cast<int>(degrees / 360) == degrees / 360;
     if (plainCopy && detail::DrawCopyDirect(*record->picture, transparent, record->source, dst)) return 0;
+    if (transparent && detail::DrawTurnedDirect(*record, dst, degrees, mirrored)) return 0;
     auto source = detail::Prepare(image, transparent);
     if (!source.texture) return -1;
-    if (transparent && detail::DrawTurnedDirect(*record, source.texture, dst, degrees, mirrored)) return 0;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     return SDL_RenderCopyExF(State().renderer, source.texture, &source.rect, &dst, degrees, nullptr, flip) == 0
                ? 0

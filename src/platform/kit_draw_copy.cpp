@@ -14,7 +14,7 @@ namespace kit::detail {
 namespace {
 
 struct Stretch {
-    const SDL_Surface* pixels = nullptr;  // the picture's pixels; nullptr: the slot is free
+    std::uint64_t picture = 0;  // the picture's serial; 0: the slot is free
     SDL_Rect part{};
     int w = 0, h = 0;
     bool bilinear = false;
@@ -40,25 +40,25 @@ Stretches& Kept() {
     return stretches;
 }
 
-bool SameStretch(const Stretch& s, const SDL_Surface* pixels, const SDL_Rect& part, int w, int h, bool bilinear) {
-    return s.pixels == pixels && s.w == w && s.h == h && s.bilinear == bilinear && SDL_RectEquals(&s.part, &part);
+bool SameStretch(const Stretch& s, std::uint64_t picture, const SDL_Rect& part, int w, int h, bool bilinear) {
+    return s.picture == picture && s.w == w && s.h == h && s.bilinear == bilinear && SDL_RectEquals(&s.part, &part);
 }
 
 }  // namespace
 
-const SDL_Surface* StretchedPart(SDL_Surface* pixels, const SDL_Rect& part, int w, int h, bool bilinear) {
+const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear) {
     Stretches& stretches = Kept();
     ++stretches.clock;
     Stretch* oldest = &stretches.kept[0];
     for (Stretch& s : stretches.kept) {
-        if (SameStretch(s, pixels, part, w, h, bilinear)) {
+        if (SameStretch(s, picture.serial, part, w, h, bilinear)) {
             s.lastUse = stretches.clock;
             return s.surface;
         }
         if (s.lastUse < oldest->lastUse) oldest = &s;
     }
     Stretch& s = *oldest;
-    s.pixels = nullptr;
+    s.picture = 0;
     if (!s.surface || s.surface->w < w || s.surface->h < h) {
         // Grown a step beyond the size asked, so that a picture growing a
         // little every frame does not make a new surface every frame.
@@ -70,22 +70,16 @@ const SDL_Surface* StretchedPart(SDL_Surface* pixels, const SDL_Rect& part, int 
         if (!s.surface) return nullptr;
     }
     SDL_Rect sized{0, 0, w, h};
-    const bool stretched = bilinear ? StretchLinear(pixels, part, s.surface, w, h)
-                                    : SDL_SoftStretch(pixels, &part, s.surface, &sized) == 0;
+    const bool stretched = bilinear ? StretchLinear(picture.keyedPixels, part, s.surface, w, h)
+                                    : SDL_SoftStretch(picture.keyedPixels, &part, s.surface, &sized) == 0;
     if (!stretched) return nullptr;
-    s.pixels = pixels;
+    s.picture = picture.serial;
     s.part = part;
     s.w = w;
     s.h = h;
     s.bilinear = bilinear;
     s.lastUse = stretches.clock;
     return s.surface;
-}
-
-void ForgetStretches(const SDL_Surface* pixels) {
-    for (Stretch& s : Kept().kept) {
-        if (s.pixels == pixels) s.pixels = nullptr;
-    }
 }
 
 bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& part, const SDL_FRect& dst) {
@@ -104,7 +98,7 @@ bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& pa
     // by the generated blitter; otherwise the stretched copy is blitted.
     const bool inside = at.x >= 0 && at.y >= 0 && at.x + at.w <= target->w && at.y + at.h <= target->h;
     mode.generic = inside && !bilinear;
-    const SDL_Surface* stretched = StretchedPart(picture.keyedPixels, part, at.w, at.h, bilinear);
+    const SDL_Surface* stretched = StretchedPart(picture, part, at.w, at.h, bilinear);
     return stretched && PutBlock(stretched, SDL_Rect{0, 0, at.w, at.h}, target, at.x, at.y, mode);
 }
 

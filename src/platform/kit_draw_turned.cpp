@@ -3,10 +3,12 @@
 // size, turned about its centre (from each target pixel back to the source,
 // in 16.16 fixed point, bilinear when filtering is on) and blended in with the
 // draw state. The renderer makes new surfaces for each such draw; here the
-// stretch comes from the kept stretches and the turn goes into a scratch
-// surface that only grows.
+// stretch comes from the kept stretches, and the turned pictures are kept
+// too, for the next draw of the same picture at the same size and angle.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #ifdef __SSE2__
@@ -31,33 +33,11 @@ Pixels PixelsOf(const SDL_Surface* s, const SDL_Rect& part) {
                   pitch};
 }
 
-// A surface of at least w x h, made again only when it must grow.
-SDL_Surface* Scratch(SDL_Surface*& kept, int w, int h) {
-    if (kept && kept->w >= w && kept->h >= h) return kept;
-    const int newW = std::max(w, kept ? kept->w : 0), newH = std::max(h, kept ? kept->h : 0);
-    if (kept) SDL_FreeSurface(kept);
-    kept = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_ARGB8888);
-    return kept;
-}
-
 // The columns [begin, end) of one row of the turned picture that the turn
 // wrote; the rest of the row was left as it was.
 struct RowSpan {
     int begin, end;
 };
-
-struct ScratchSurfaces {
-    SDL_Surface* turned = nullptr;
-    std::vector<RowSpan> spans;  // one per row of the turned picture; only grows
-    ~ScratchSurfaces() {
-        if (turned) SDL_FreeSurface(turned);
-    }
-};
-
-ScratchSurfaces& Scratches() {
-    static ScratchSurfaces scratches;
-    return scratches;
-}
 
 // Where the turned picture lands relative to the drawn rectangle, and the
 // turn as cosine and sine (the sine negated: the turn is clockwise on screen).
@@ -66,6 +46,80 @@ struct TurnedBox {
     double cosine, sine;
     int quarterTurns;  // 0..3 when the angle is a whole number of right angles, else -1
 };
+
+// What a turned picture depends on: the picture's part, its drawn size (the
+// centre of the turn is half of it), the angle, the mirroring and the filter.
+struct TurnKey {
+    std::uint64_t picture = 0;  // the picture's serial; 0: nothing kept
+    SDL_Rect part{};
+    float w = 0, h = 0;
+    double degrees = 0;
+    bool mirrored = false, bilinear = false;
+
+    bool operator==(const TurnKey& o) const {
+        return picture == o.picture && SDL_RectEquals(&part, &o.part) && w == o.w && h == o.h && degrees == o.degrees &&
+               mirrored == o.mirrored && bilinear == o.bilinear;
+    }
+    size_t Hash() const {
+        size_t h = std::hash<std::uint64_t>()(picture);
+        for (size_t v : {std::hash<int>()(part.x ^ part.y << 12 ^ part.w << 20), std::hash<float>()(w),
+                         std::hash<float>()(this->h), std::hash<double>()(degrees),
+                         static_cast<size_t>(mirrored) << 1 | static_cast<size_t>(bilinear)}) {
+            h = h * 1099511628211u ^ v;
+        }
+        return h;
+    }
+};
+
+// A turned picture: its pixels (written only within spans), the columns each
+// row wrote, and where it lands.
+struct Turned {
+    TurnKey key;
+    SDL_Surface* surface = nullptr;  // at least the box's size; only grows
+    std::vector<RowSpan> spans;      // one per row of the box; only grows
+    TurnedBox box{};
+};
+
+// Turned pictures are kept for the next draws with the same key, one per
+// slot of a table looked up by the key's hash: a shot's trail draws one
+// picture at one angle at sixty sizes every frame. Small ones only, within a
+// budget; the rest share one scratch picture, made again each draw.
+constexpr size_t kTurnedSlots = 512;
+constexpr int kKeptTurnPixels = 128 * 128;
+constexpr size_t kKeptTurnBudget = 16u << 20;  // bytes
+
+struct TurnedPictures {
+    std::array<Turned, kTurnedSlots> kept;
+    Turned scratch;
+    size_t keptBytes = 0;
+    ~TurnedPictures() {
+        for (Turned& t : kept) {
+            if (t.surface) SDL_FreeSurface(t.surface);
+        }
+        if (scratch.surface) SDL_FreeSurface(scratch.surface);
+    }
+};
+
+TurnedPictures& Pictures() {
+    static TurnedPictures pictures;
+    return pictures;
+}
+
+size_t Bytes(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
+
+// The slot for a key: the kept one when it holds that key or may take it,
+// else the scratch slot.
+Turned& SlotFor(const TurnKey& key, const TurnedBox& box) {
+    TurnedPictures& pictures = Pictures();
+    Turned& slot = pictures.kept[key.Hash() % kTurnedSlots];
+    if (slot.key == key) return slot;
+    const bool small = box.rect.w * box.rect.h <= kKeptTurnPixels;
+    const bool fits = slot.surface && slot.surface->w >= box.rect.w && slot.surface->h >= box.rect.h;
+    const size_t grown = Bytes(slot.surface) + static_cast<size_t>(box.rect.w) * box.rect.h * 4;
+    if (small && (fits || pictures.keptBytes + grown <= kKeptTurnBudget)) return slot;
+    return pictures.scratch;
+}
+
 
 // The box through the centres of the four corner pixels turned about centre,
 // widened to whole pixels; right angles keep exact sizes and trigonometry.
@@ -310,22 +364,56 @@ void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_
     }
 }
 
-// Clears what the turn left unwritten, for a blit that reads the whole picture.
-void ClearOutsideSpans(const Pixels& p, const RowSpan* spans) {
-    for (int y = 0; y < p.h; ++y) {
-        std::fill_n(&p.at(0, y), spans[y].begin, Uint32{0});
-        std::fill_n(&p.at(spans[y].end, y), p.w - spans[y].end, Uint32{0});
+// Makes t's surface at least w x h (a step beyond, so that a turned picture
+// growing a little every draw does not make a new surface every draw), and
+// its spans one per row.
+bool Grow(Turned& t, int w, int h, bool kept) {
+    constexpr int kStep = 32;
+    if (t.spans.size() < static_cast<size_t>(h)) t.spans.resize(static_cast<size_t>(h));
+    if (t.surface && t.surface->w >= w && t.surface->h >= h) return true;
+    auto grown = [](int size, int had) { return std::max((size + kStep - 1) / kStep * kStep, had); };
+    const int newW = grown(w, t.surface ? t.surface->w : 0), newH = grown(h, t.surface ? t.surface->h : 0);
+    size_t& keptBytes = Pictures().keptBytes;
+    if (kept) keptBytes -= Bytes(t.surface);
+    if (t.surface) SDL_FreeSurface(t.surface);
+    t.surface = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (kept) keptBytes += Bytes(t.surface);
+    return t.surface != nullptr;
+}
+
+// The picture's part stretched to the drawn size (unless it is the whole
+// picture at its own size) and turned into t.
+bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Rect& target, const TurnedBox& box,
+          SDL_FPoint centre) {
+    t.key = TurnKey{};
+    SDL_Surface* pixels = record.picture->keyedPixels;
+    const SDL_Surface* source = pixels;
+    const SDL_Rect& part = record.source;
+    SDL_Rect sized{0, 0, pixels->w, pixels->h};
+    const bool whole = part.x == 0 && part.y == 0 && part.w == pixels->w && part.h == pixels->h;
+    if (!whole || part.w != target.w || part.h != target.h) {
+        source = StretchedPart(*record.picture, part, target.w, target.h, key.bilinear);
+        if (!source) return false;
+        sized = SDL_Rect{0, 0, target.w, target.h};
     }
+    if (!Grow(t, box.rect.w, box.rect.h, &t != &Pictures().scratch)) return false;
+    const Pixels from = PixelsOf(source, sized);
+    const Pixels to = PixelsOf(t.surface, SDL_Rect{0, 0, box.rect.w, box.rect.h});
+    if (box.quarterTurns >= 0) {
+        TurnByQuarters(from, to, box.quarterTurns, key.mirrored, t.spans.data());
+    } else {
+        TurnFreely(from, to, box, centre, key.mirrored, key.bilinear, t.spans.data());
+    }
+    t.box = box;
+    t.key = key;
+    return true;
 }
 
 }  // namespace
 
-bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_FRect& drawn, double degrees,
-                      bool mirrored) {
-    const Picture& picture = *record.picture;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(keyed, &blend);
-    if (!picture.keyedPixels || keyed != picture.keyed || blend == SDL_BLENDMODE_NONE) return false;
+bool DrawTurnedDirect(const ImageRecord& record, const SDL_FRect& drawn, double degrees, bool mirrored) {
+    const BlitMode mode = DrawStateBlitMode(true);
+    if (!record.picture->keyedPixels || mode.blend == SDL_BLENDMODE_NONE) return false;
     // Neither turned nor mirrored, the renderer draws a scaled copy instead.
     if (!mirrored && static_cast<int>(degrees / 360) == degrees / 360) return false;
     const SDL_Rect target{static_cast<int>(drawn.x), static_cast<int>(drawn.y), static_cast<int>(drawn.w),
@@ -333,59 +421,22 @@ bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_F
     if (target.w <= 0 || target.h <= 0) return false;
     SDL_Surface* screen = DirectTarget();
     if (!screen) return false;
-    ScratchSurfaces& scratch = Scratches();
-
-    // The part stretched (or only cut out) to the drawn size, unless it is the
-    // whole picture at its own size.
-    const SDL_Surface* source = picture.keyedPixels;
-    const SDL_Rect& part = record.source;
-    SDL_Rect sized{0, 0, source->w, source->h};
-    const bool whole = part.x == 0 && part.y == 0 && part.w == source->w && part.h == source->h;
-    if (!whole || part.w != target.w || part.h != target.h) {
-        source = StretchedPart(picture.keyedPixels, part, target.w, target.h, State().draw.bilinear);
-        if (!source) return false;
-        sized = SDL_Rect{0, 0, target.w, target.h};
-    }
 
     const SDL_FPoint centre{drawn.w / 2.0f, drawn.h / 2.0f};
     const TurnedBox box = TurnBox(target.w, target.h, degrees, centre);
-    SDL_Surface* turned = Scratch(scratch.turned, box.rect.w, box.rect.h);
-    if (!turned) return false;
-    if (scratch.spans.size() < static_cast<size_t>(box.rect.h)) scratch.spans.resize(static_cast<size_t>(box.rect.h));
-    RowSpan* spans = scratch.spans.data();
-    const Pixels from = PixelsOf(source, sized);
-    const Pixels to = PixelsOf(turned, SDL_Rect{0, 0, box.rect.w, box.rect.h});
-    if (box.quarterTurns >= 0) {
-        TurnByQuarters(from, to, box.quarterTurns, mirrored, spans);
-    } else {
-        TurnFreely(from, to, box, centre, mirrored, State().draw.bilinear, spans);
-    }
+    const TurnKey key{record.picture->serial, record.source, drawn.w, drawn.h, degrees, mirrored,
+                      State().draw.bilinear};
+    Turned& turned = SlotFor(key, box);
+    if (!(turned.key == key) && !Turn(turned, key, record, target, box, centre)) return false;
 
-    // Blended in as the texture would be. Adding or blending a clear pixel
-    // leaves the screen as it is, so those two walk only the written spans.
-    Uint8 alpha = 255, r = 255, g = 255, b = 255;
-    SDL_GetTextureAlphaMod(keyed, &alpha);
-    SDL_GetTextureColorMod(keyed, &r, &g, &b);
-    SDL_Rect turnedPart{0, 0, box.rect.w, box.rect.h};
-    SDL_Rect at{target.x + box.rect.x, target.y + box.rect.y, box.rect.w, box.rect.h};
-    const bool untinted = (r & g & b) == 0xFF;
-    const bool adding = untinted && blend == SDL_BLENDMODE_ADD;
-    if (adding || (untinted && blend == SDL_BLENDMODE_BLEND && alpha == 0xFF)) {
-        for (int y = 0; y < box.rect.h; ++y) {
-            const SDL_Rect written{spans[y].begin, y, spans[y].end - spans[y].begin, 1};
-            if (written.w <= 0) continue;
-            if (adding) {
-                AddBlock(turned, written, screen, at.x + written.x, at.y + y, alpha);
-            } else {
-                BlendBlock(turned, written, screen, at.x + written.x, at.y + y);
-            }
-        }
-    } else {
-        ClearOutsideSpans(to, spans);
-        SDL_SetSurfaceBlendMode(turned, blend);
-        SDL_SetSurfaceAlphaMod(turned, alpha);
-        SDL_SetSurfaceColorMod(turned, r, g, b);
-        return SDL_BlitSurface(turned, &turnedPart, screen, &at) == 0;
+    // Blended in as the texture would be. A clear pixel blended or added
+    // leaves the screen as it is, so only the written spans are walked.
+    const SDL_Point at{target.x + box.rect.x, target.y + box.rect.y};
+    for (int y = 0; y < box.rect.h; ++y) {
+        const RowSpan& span = turned.spans[static_cast<size_t>(y)];
+        if (span.end <= span.begin) continue;
+        PutBlock(turned.surface, SDL_Rect{span.begin, y, span.end - span.begin, 1}, screen, at.x + span.begin,
+                 at.y + y, mode);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -33,6 +34,11 @@ struct PictureDecode {
     }
 };
 
+std::uint64_t NewPictureSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 Picture::~Picture() {
     if (decode) {
         std::lock_guard lock(decode->mutex);
@@ -41,10 +47,7 @@ Picture::~Picture() {
     }
     if (opaque && opaque != keyed) SDL_DestroyTexture(opaque);
     if (keyed) SDL_DestroyTexture(keyed);
-    if (keyedPixels) {
-        ForgetStretches(keyedPixels);
-        SDL_FreeSurface(keyedPixels);
-    }
+    if (keyedPixels) SDL_FreeSurface(keyedPixels);
 }
 
 namespace {
@@ -348,10 +351,7 @@ void FreeAllImages() {
 
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb) {
     picture.runs.clear();  // the runs and pixels kept describe the pixels loaded, not these
-    if (picture.keyedPixels) {
-        ForgetStretches(picture.keyedPixels);
-        SDL_FreeSurface(picture.keyedPixels);
-    }
+    if (picture.keyedPixels) SDL_FreeSurface(picture.keyedPixels);
     picture.keyedPixels = nullptr;
     if (picture.renderTarget) {
         SDL_UpdateTexture(picture.keyed, &rect, argb->pixels, argb->pitch);

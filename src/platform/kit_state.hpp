@@ -33,7 +33,12 @@ struct PictureRun {
 // the frame thread once the decode is done (at a present, or at once when the
 // picture is first drawn), so `keyed` and `opaque` are null until then.
 struct PictureDecode;
+std::uint64_t NewPictureSerial();
 struct Picture {
+    // Tells this picture from every other one made in this run, also from one
+    // made later in the same memory: what the kit keeps of a picture (its
+    // stretches and turns) is kept by serial.
+    const std::uint64_t serial = NewPictureSerial();
     SDL_Texture* keyed = nullptr;
     SDL_Texture* opaque = nullptr;
     int width = 0;
@@ -167,9 +172,7 @@ bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int
 // The part of a picture stretched to w x h, nearest or bilinear, as the
 // renderer stretches it; kept for the next draws of the same part at the same
 // size, so a surface the caller must not free, or nullptr on failure.
-const SDL_Surface* StretchedPart(SDL_Surface* pixels, const SDL_Rect& part, int w, int h, bool bilinear);
-// Forgets every kept stretch of a picture's pixels (they are about to change or go).
-void ForgetStretches(const SDL_Surface* pixels);
+const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear);
 
 // An unturned, unmirrored draw of a picture's part to the rectangle dst
 // (scaled when its size differs from the part's) at the current draw state,
@@ -178,12 +181,10 @@ void ForgetStretches(const SDL_Surface* pixels);
 bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& part, const SDL_FRect& dst);
 
 // A keyed draw turned by degrees about its centre, scaled to the rectangle
-// drawn and mirrored, done as the software renderer does it but straight into
-// the back buffer; false (nothing drawn) when that cannot be done
-// exactly here and the renderer must draw it. keyed is the picture's keyed
-// texture, prepared with the draw state.
-bool DrawTurnedDirect(const ImageRecord& record, SDL_Texture* keyed, const SDL_FRect& drawn, double degrees,
-                      bool mirrored);
+// drawn and mirrored, at the current draw state, done as the software
+// renderer does it but straight into the back buffer; false (nothing drawn)
+// when that cannot be done exactly here and the renderer must draw it.
+bool DrawTurnedDirect(const ImageRecord& record, const SDL_FRect& drawn, double degrees, bool mirrored);
 
 // Applies the current blend mode, tint and filter to a texture before a copy.
 void ApplyDrawState(SDL_Texture* texture, bool transparent);

@@ -382,13 +382,17 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
                 kit::SetDrawTint(c.tint, 255, c.tint);
                 kit::SetBilinearFilter(c.bilinear);
             };
+            // Twice, the second time elsewhere: the kit keeps the turned
+            // picture for the second draw.
             DrawBackdrop();
             setState();
             DrawReferenceTurned(image, c.cx, c.cy, c.scale, c.angle, c.mirrored, c.transparent);
+            DrawReferenceTurned(image, c.cx + 9.5f, c.cy - 4, c.scale, c.angle, c.mirrored, c.transparent);
             const auto want = Screen();
             DrawBackdrop();
             setState();
             kit::DrawImageRotatedF(c.cx, c.cy, c.scale, c.angle, image, c.transparent, c.mirrored);
+            kit::DrawImageRotatedF(c.cx + 9.5f, c.cy - 4, c.scale, c.angle, image, c.transparent, c.mirrored);
             EXPECT_EQ(FirstDifference(Screen(), want), "") << c.name << ", image " << image;
         }
     }
