@@ -85,8 +85,8 @@ struct Turned {
 // picture at one angle at sixty sizes every frame. Small ones only, within a
 // budget; the rest share one scratch picture, made again each draw.
 constexpr size_t kTurnedSlots = 512;
-constexpr int kKeptTurnPixels = 128 * 128;
-constexpr size_t kKeptTurnBudget = 16u << 20;  // bytes
+constexpr int kKeptTurnPixels = 256 * 256;
+constexpr size_t kKeptTurnBudget = 32u << 20;  // bytes
 
 struct TurnedPictures {
     std::array<Turned, kTurnedSlots> kept;
