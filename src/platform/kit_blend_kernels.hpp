@@ -145,47 +145,42 @@ V ModulatePixels(V s, V modulation) {
 }
 
 // The row loops: they do as many whole registers as the row holds and
-// return how many pixels that was; the caller does the rest.
-template <typename V>
-int BlendRegisters(const Uint32* in, Uint32* out, int count) {
+// return how many pixels that was; the caller does the rest. A register of
+// clear source pixels is skipped where blending or adding it changes nothing.
+template <typename V, typename Kernel>
+int EachRegister(const Uint32* in, Uint32* out, int count, bool skipClear, Kernel kernel) {
     int i = 0;
     for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
         const V s = LoadPixels(V{}, in + i);
-        StorePixels(out + i, BlendPixels(s, LoadPixels(s, out + i)));
+        if (!(skipClear && AllClear(s))) StorePixels(out + i, kernel(s, out + i));
     }
     return i;
+}
+
+template <typename V>
+int BlendRegisters(const Uint32* in, Uint32* out, int count) {
+    return EachRegister<V>(in, out, count, true, [](V s, const Uint32* d) { return BlendPixels(s, LoadPixels(s, d)); });
 }
 
 template <typename V>
 int GenericBlendRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     const V modulation = ModulationLanes(V{}, m);
-    int i = 0;
-    for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
-        const V s = LoadPixels(modulation, in + i);
-        if (!AllClear(s)) StorePixels(out + i, GenericBlendPixels(s, LoadPixels(s, out + i), modulation));
-    }
-    return i;
+    return EachRegister<V>(in, out, count, true, [&](V s, const Uint32* d) {
+        return GenericBlendPixels(s, LoadPixels(s, d), modulation);
+    });
 }
 
 template <typename V>
 int AddRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     const V modulation = ModulationLanes(V{}, m);
-    int i = 0;
-    for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
-        const V s = LoadPixels(modulation, in + i);
-        if (!AllClear(s)) StorePixels(out + i, AddPixels(s, LoadPixels(s, out + i), modulation));
-    }
-    return i;
+    return EachRegister<V>(in, out, count, true,
+                           [&](V s, const Uint32* d) { return AddPixels(s, LoadPixels(s, d), modulation); });
 }
 
 template <typename V>
 int ModulateRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     const V modulation = ModulationLanes(V{}, m);
-    int i = 0;
-    for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
-        StorePixels(out + i, ModulatePixels(LoadPixels(modulation, in + i), modulation));
-    }
-    return i;
+    return EachRegister<V>(in, out, count, false, [&](V s, const Uint32*) { return ModulatePixels(s, modulation); });
 }
 
 }  // namespace

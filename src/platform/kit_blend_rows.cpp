@@ -65,6 +65,14 @@ bool WideRegisters() {
     static const bool wide = SDL_HasAVX2() == SDL_TRUE;
     return wide;
 }
+
+// The pixels of a row that whole registers take: eight at a time where the
+// machine has AVX2, then four; returns how many.
+template <typename Wide, typename Narrow, typename... Modulations>
+int InRegisters(const Uint32* in, Uint32* out, int count, Wide wide, Narrow narrow, const Modulations&... m) {
+    const int i = WideRegisters() ? wide(in, out, count, m...) : 0;
+    return i + narrow(in + i, out + i, count - i, m...);
+}
 #endif
 
 }  // namespace
@@ -72,8 +80,7 @@ bool WideRegisters() {
 void BlendRow(const Uint32* in, Uint32* out, int count) {
     int i = 0;
 #ifdef __SSE2__
-    if (WideRegisters()) i = BlendRowWide(in, out, count);
-    i += BlendRegisters<__m128i>(in + i, out + i, count - i);
+    i = InRegisters(in, out, count, BlendRowWide, BlendRegisters<__m128i>);
 #endif
     for (; i < count; ++i) out[i] = BlendPixel(in[i], out[i]);
 }
@@ -81,8 +88,7 @@ void BlendRow(const Uint32* in, Uint32* out, int count) {
 void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    if (WideRegisters()) i = GenericBlendRowWide(in, out, count, m);
-    i += GenericBlendRegisters<__m128i>(in + i, out + i, count - i, m);
+    i = InRegisters(in, out, count, GenericBlendRowWide, GenericBlendRegisters<__m128i>, m);
 #endif
     for (; i < count; ++i) out[i] = GenericBlendPixel(in[i], out[i], m);
 }
@@ -90,8 +96,7 @@ void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation&
 void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    if (WideRegisters()) i = AddRowWide(in, out, count, m);
-    i += AddRegisters<__m128i>(in + i, out + i, count - i, m);
+    i = InRegisters(in, out, count, AddRowWide, AddRegisters<__m128i>, m);
 #endif
     for (; i < count; ++i) out[i] = AddPixel(in[i], out[i], m);
 }
@@ -99,8 +104,7 @@ void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
 void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     int i = 0;
 #ifdef __SSE2__
-    if (WideRegisters()) i = ModulateRowWide(in, out, count, m);
-    i += ModulateRegisters<__m128i>(in + i, out + i, count - i, m);
+    i = InRegisters(in, out, count, ModulateRowWide, ModulateRegisters<__m128i>, m);
 #endif
     for (; i < count; ++i) out[i] = ModulatePixel(in[i], m);
 }

@@ -81,14 +81,6 @@ bool PutBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, in
     }
 }
 
-void BlendBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y) {
-    PutBlock(src, from, dst, x, y, BlitMode{SDL_BLENDMODE_BLEND, {}, false});
-}
-
-void AddBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, Uint8 alphaMod) {
-    PutBlock(src, from, dst, x, y, BlitMode{SDL_BLENDMODE_ADD, {255, 255, 255, alphaMod}, false});
-}
-
 bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, int x, int y, const BlitMode& mode) {
     const bool wholePicture = part.x == 0 && part.y == 0 && part.w == picture.width && part.h == picture.height;
     if (!wholePicture || picture.runs.empty() || mode.blend == SDL_BLENDMODE_NONE) {

@@ -151,8 +151,6 @@ BlitMode DrawStateBlitMode(bool transparent);
 // to it, with the arithmetic of the blitter the mode picks; false (nothing
 // drawn) for blend modes the kit does not draw itself.
 bool PutBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const BlitMode& mode);
-void BlendBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y);
-void AddBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, Uint8 alphaMod);
 
 // PutBlock of a picture's part; the whole picture, blended or added, only
 // run by run (see Picture::runs).

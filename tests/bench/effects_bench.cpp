@@ -2,15 +2,12 @@
 // pool (1024 live effects of every kind that has a rule), headless.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "bench/bench_files.hpp"
+#include "bench/bench_kit.hpp"
 #include "core/game_state.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/effects.hpp"
@@ -23,16 +20,9 @@ namespace {
 constexpr int kBenchKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 17, 18, 20, 21, 22, 23,
                                24, 25, 27, 28, 29, 30, 33, 34, 35, 36};
 
-// A 64 x 64 picture written to a temporary file and loaded through the kit.
-kit::ImageHandle MakeBenchPicture() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 230, 255, 255));
-    const BenchFile file("picture.png");
-    IMG_SavePNG(s, file.Path());
-    SDL_FreeSurface(s);
-    const kit::ImageHandle image = kit::LoadImage(file.Path());
-    kit::DrawImage(-1000, -1000, image, true);  // waits for the decode while the file is still there
-    return image;
+// A 64 x 64 picture of one colour.
+kit::ImageHandle OneColourPicture() {
+    return MakeBenchPicture(64, 64, [](int, int) { return 0xFFC8E6FFu; });
 }
 
 // Fills all 1024 slots, round robin over the kinds, spread over the screen.
@@ -54,20 +44,16 @@ std::array<Effect, kEffectSlots> FullPool(kit::ImageHandle image) {
     return Effects;
 }
 
-class HeadlessKit {
+// The headless kit with the heroine at the middle of the screen.
+class HeadlessKit : public BenchKit {
 public:
     HeadlessKit() {
-        kit::HeadlessOptions options;
-        options.enabled = true;
-        kit::SetHeadless(options);
-        kit::InitPlatform();
         kit::SeedRandom(1);
         ResetPlayer();
         Player.x = 400;
         Player.y = 300;
         Camera = {0, 0};
     }
-    ~HeadlessKit() { kit::EndPlatform(); }
 };
 
 void DrawAllEffectPasses() {
@@ -111,7 +97,7 @@ BENCHMARK(BM_DrawPassesFullPoolNoPictures)->Unit(benchmark::kMicrosecond);
 // The same passes drawing a 64 x 64 picture per effect with the software renderer.
 void BM_DrawPassesFullPool(benchmark::State& state) {
     HeadlessKit kit;
-    FullPool(MakeBenchPicture());
+    FullPool(OneColourPicture());
     for (auto _ : state) DrawFrameOfPasses();
 }
 BENCHMARK(BM_DrawPassesFullPool)->Unit(benchmark::kMicrosecond);
@@ -119,7 +105,7 @@ BENCHMARK(BM_DrawPassesFullPool)->Unit(benchmark::kMicrosecond);
 // A typical play frame: only a spray stream (60 particles) alive.
 void BM_DrawPassesSprayOnly(benchmark::State& state) {
     HeadlessKit kit;
-    const kit::ImageHandle image = MakeBenchPicture();
+    const kit::ImageHandle image = OneColourPicture();
     ResetEffectsState();
     for (int i = 0; i < 60; ++i) {
         Effect* e = TakeEffect(EffectSprayParticle);

@@ -3,44 +3,13 @@
 // soft round particles.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 #include <string>
 
-#include "bench/bench_files.hpp"
+#include "bench/bench_kit.hpp"
 #include "platform/kit.hpp"
 
 namespace {
-
-class HeadlessKit {
-public:
-    HeadlessKit() {
-        kit::HeadlessOptions options;
-        options.enabled = true;
-        kit::SetHeadless(options);
-        kit::InitPlatform();
-    }
-    ~HeadlessKit() { kit::EndPlatform(); }
-};
-
-// A w x h picture of pixel(x, y) as 0xAARRGGBB, written to a temporary file
-// and loaded through the kit.
-template <typename PixelFn>
-kit::ImageHandle MakePicture(int w, int h, PixelFn pixel) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
-    }
-    const BenchFile file("picture.png");
-    IMG_SavePNG(s, file.Path());
-    SDL_FreeSurface(s);
-    const kit::ImageHandle image = kit::LoadImage(file.Path());
-    kit::DrawImage(-1000, -1000, image, true);  // waits for the decode while the file is still there
-    return image;
-}
 
 // A band brightest along its middle, fading to clear at its long edges.
 Uint32 BandPixel(int x, int y) {
@@ -58,8 +27,8 @@ Uint32 DiscPixel(int x, int y) {
 
 // Thirty copies of the band at one angle, each a little smaller than the last.
 void BM_TurnedBandTrail(benchmark::State& state) {
-    HeadlessKit kit;
-    const kit::ImageHandle band = MakePicture(256, 48, BandPixel);
+    BenchKit kit;
+    const kit::ImageHandle band = MakeBenchPicture(256, 48, BandPixel);
     kit::SetBlendMode(kit::BlendAdd, 200);
     kit::SetBilinearFilter(true);
     int frame = 0;
@@ -76,8 +45,8 @@ BENCHMARK(BM_TurnedBandTrail)->Unit(benchmark::kMicrosecond);
 
 // Sixty small turned particles, as a spray stream draws them.
 void BM_TurnedParticles(benchmark::State& state) {
-    HeadlessKit kit;
-    const kit::ImageHandle disc = MakePicture(64, 64, DiscPixel);
+    BenchKit kit;
+    const kit::ImageHandle disc = MakeBenchPicture(64, 64, DiscPixel);
     kit::SetBlendMode(kit::BlendAdd, 100);
     kit::SetBilinearFilter(true);
     for (auto _ : state) {
