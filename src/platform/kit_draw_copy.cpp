@@ -3,8 +3,11 @@
 // pixels (toward zero), blits it when it keeps its size, and otherwise
 // stretches the part to the drawn size first (nearest or bilinear) and blends
 // the stretched pixels in. The stretch depends only on the part, the size and
-// the filter, so the last few are kept: effects drawn many times at one size
-// (a burst of glows) stretch their picture once.
+// the filter, so the last 64 are kept: effects drawn many times at one size
+// (a burst of glows, a flame turning at its own size) stretch their picture
+// once. A new stretch takes the least recently used slot already big enough
+// for it, so that the slots do not all grow to the largest stretch and keep
+// making new surfaces.
 #include <algorithm>
 #include <array>
 
@@ -22,7 +25,7 @@ struct Stretch {
     unsigned lastUse = 0;
 };
 
-constexpr int kKeptStretches = 8;
+constexpr int kKeptStretches = 64;
 constexpr int kGrowthStep = 64;  // pixels
 
 struct Stretches {
@@ -50,14 +53,17 @@ const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, i
     Stretches& stretches = Kept();
     ++stretches.clock;
     Stretch* oldest = &stretches.kept[0];
+    Stretch* oldestFitting = nullptr;
     for (Stretch& s : stretches.kept) {
         if (SameStretch(s, picture.serial, part, w, h, bilinear)) {
             s.lastUse = stretches.clock;
             return s.surface;
         }
         if (s.lastUse < oldest->lastUse) oldest = &s;
+        const bool fits = s.surface && s.surface->w >= w && s.surface->h >= h;
+        if (fits && (!oldestFitting || s.lastUse < oldestFitting->lastUse)) oldestFitting = &s;
     }
-    Stretch& s = *oldest;
+    Stretch& s = oldestFitting ? *oldestFitting : *oldest;
     s.picture = 0;
     if (!s.surface || s.surface->w < w || s.surface->h < h) {
         // Grown a step beyond the size asked, so that a picture growing a
