@@ -6,11 +6,11 @@
 // stretch comes from the kept stretches, and the turned pictures are kept
 // too, for the next draw of the same picture at the same size and angle.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "platform/kit_kept_surfaces.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/kit_turn_rows.hpp"
 
@@ -29,12 +29,6 @@ Pixels PixelsOf(const SDL_Surface* s, const SDL_Rect& part) {
     return Pixels{static_cast<Uint32*>(s->pixels) + static_cast<ptrdiff_t>(part.y) * pitch + part.x, part.w, part.h,
                   pitch};
 }
-
-// The columns [begin, end) of one row of the turned picture that the turn
-// wrote; the rest of the row was left as it was.
-struct RowSpan {
-    int begin, end;
-};
 
 // Where the turned picture lands relative to the drawn rectangle, and the
 // turn as cosine and sine (the sine negated: the turn is clockwise on screen).
@@ -72,51 +66,18 @@ struct TurnKey {
 // row wrote, and where it lands.
 struct Turned {
     TurnKey key;
-    SDL_Surface* surface = nullptr;  // at least the box's size; only grows
+    SDL_Surface* surface = nullptr;  // at least the box's size
     std::vector<RowSpan> spans;      // one per row of the box; only grows
     TurnedBox box{};
 };
 
-// Turned pictures are kept for the next draws with the same key, one per
-// slot of a table looked up by the key's hash: a shot's trail draws one
-// picture at one angle at sixty sizes every frame. Small ones only, within a
-// budget; the rest share one scratch picture, made again each draw.
-constexpr size_t kTurnedSlots = 512;
-constexpr int kKeptTurnPixels = 256 * 256;
-constexpr size_t kKeptTurnBudget = 32u << 20;  // bytes
-
-struct TurnedPictures {
-    std::array<Turned, kTurnedSlots> kept;
-    Turned scratch;
-    size_t keptBytes = 0;
-    ~TurnedPictures() {
-        for (Turned& t : kept) {
-            if (t.surface) SDL_FreeSurface(t.surface);
-        }
-        if (scratch.surface) SDL_FreeSurface(scratch.surface);
-    }
-};
-
-TurnedPictures& Pictures() {
-    static TurnedPictures pictures;
+// Turned pictures are kept for the next draws with the same key: a shot's
+// trail draws one picture at one angle at sixty sizes every frame. Small ones
+// only (up to 256 x 256), within 32 MB.
+KeptSurfaces<Turned, 512>& Pictures() {
+    static KeptSurfaces<Turned, 512> pictures(256 * 256, 32u << 20);
     return pictures;
 }
-
-size_t Bytes(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
-
-// The slot for a key: the kept one when it holds that key or may take it,
-// else the scratch slot.
-Turned& SlotFor(const TurnKey& key, const TurnedBox& box) {
-    TurnedPictures& pictures = Pictures();
-    Turned& slot = pictures.kept[key.Hash() % kTurnedSlots];
-    if (slot.key == key) return slot;
-    const bool small = box.rect.w * box.rect.h <= kKeptTurnPixels;
-    const bool fits = slot.surface && slot.surface->w >= box.rect.w && slot.surface->h >= box.rect.h;
-    const size_t grown = Bytes(slot.surface) + static_cast<size_t>(box.rect.w) * box.rect.h * 4;
-    if (small && (fits || pictures.keptBytes + grown <= kKeptTurnBudget)) return slot;
-    return pictures.scratch;
-}
-
 
 // The box through the centres of the four corner pixels turned about centre,
 // widened to whole pixels; right angles keep exact sizes and trigonometry.
@@ -156,6 +117,12 @@ TurnedBox TurnBox(int w, int h, double degrees, SDL_FPoint centre) {
 void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mirrored, RowSpan* spans) {
     for (int y = 0; y < dst.h; ++y) {
         spans[y] = RowSpan{0, dst.w};
+        if (quarters == 0 && mirrored) {
+            // Upright and mirrored: each row read backwards.
+            const Uint32* from = &src.at(0, y);
+            std::reverse_copy(from, from + src.w, &dst.at(0, y));
+            continue;
+        }
         for (int x = 0; x < dst.w; ++x) {
             int col = x, row = y;
             if (quarters == 1) col = y, row = src.h - 1 - x;
@@ -231,28 +198,10 @@ void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_
     }
 }
 
-// Makes t's surface at least w x h (a step beyond, so that a turned picture
-// growing a little every draw does not make a new surface every draw), and
-// its spans one per row.
-bool Grow(Turned& t, int w, int h, bool kept) {
-    constexpr int kStep = 32;
-    if (t.spans.size() < static_cast<size_t>(h)) t.spans.resize(static_cast<size_t>(h));
-    if (t.surface && t.surface->w >= w && t.surface->h >= h) return true;
-    auto grown = [](int size, int had) { return std::max((size + kStep - 1) / kStep * kStep, had); };
-    const int newW = grown(w, t.surface ? t.surface->w : 0), newH = grown(h, t.surface ? t.surface->h : 0);
-    size_t& keptBytes = Pictures().keptBytes;
-    if (kept) keptBytes -= Bytes(t.surface);
-    if (t.surface) SDL_FreeSurface(t.surface);
-    t.surface = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (kept) keptBytes += Bytes(t.surface);
-    return t.surface != nullptr;
-}
-
 // The picture's part stretched to the drawn size (unless it is the whole
 // picture at its own size) and turned into t.
 bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Rect& target, const TurnedBox& box,
           SDL_FPoint centre) {
-    t.key = TurnKey{};
     SDL_Surface* pixels = record.picture->keyedPixels;
     const SDL_Surface* source = pixels;
     const SDL_Rect& part = record.source;
@@ -263,7 +212,8 @@ bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Re
         if (!source) return false;
         sized = SDL_Rect{0, 0, target.w, target.h};
     }
-    if (!Grow(t, box.rect.w, box.rect.h, &t != &Pictures().scratch)) return false;
+    if (!Pictures().Grow(t, box.rect.w, box.rect.h, 32)) return false;
+    if (t.spans.size() < static_cast<size_t>(box.rect.h)) t.spans.resize(static_cast<size_t>(box.rect.h));
     const Pixels from = PixelsOf(source, sized);
     const Pixels to = PixelsOf(t.surface, SDL_Rect{0, 0, box.rect.w, box.rect.h});
     if (box.quarterTurns >= 0) {
@@ -293,19 +243,13 @@ bool DrawTurnedDirect(const ImageRecord& record, const SDL_FRect& drawn, double 
     const TurnedBox box = TurnBox(target.w, target.h, degrees, centre);
     const TurnKey key{record.picture->serial, record.source, drawn.w, drawn.h, degrees, mirrored,
                       State().draw.bilinear};
-    Turned& turned = SlotFor(key, box);
+    Turned& turned = Pictures().SlotFor(key, box.rect.w, box.rect.h);
     if (!(turned.key == key) && !Turn(turned, key, record, target, box, centre)) return false;
 
     // Blended in as the texture would be. A clear pixel blended or added
     // leaves the screen as it is, so only the written spans are walked.
-    const SDL_Point at{target.x + box.rect.x, target.y + box.rect.y};
-    for (int y = 0; y < box.rect.h; ++y) {
-        const RowSpan& span = turned.spans[static_cast<size_t>(y)];
-        if (span.end <= span.begin) continue;
-        PutBlock(turned.surface, SDL_Rect{span.begin, y, span.end - span.begin, 1}, screen, at.x + span.begin,
-                 at.y + y, mode);
-    }
-    return true;
+    return PutSpans(turned.surface, turned.spans.data(), SDL_Rect{0, 0, box.rect.w, box.rect.h}, screen,
+                    target.x + box.rect.x, target.y + box.rect.y, mode);
 }
 
 }  // namespace kit::detail
