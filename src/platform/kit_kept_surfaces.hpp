@@ -1,7 +1,11 @@
 // Surfaces kept from one draw for the next draws that need the same pixels:
 // a table looked up by the key's hash, one entry per slot, whose surfaces
-// only grow, within a byte budget. A key that does not fit (too big to keep,
-// or over the budget) goes through one scratch entry, made again each time.
+// only grow, within a byte budget. A key is kept from its second draw in a
+// row at its slot on: most keys come once (a particle growing every frame, a
+// flame turning every frame), and keeping those would only fill the table
+// with surfaces that are never read again. A key seen once, or one that does
+// not fit (too big to keep, or over the budget), goes through one scratch
+// entry, made again each time.
 //
 // An Entry has a `key` (with == and Hash(), a default key meaning "nothing
 // kept") and a `surface`.
@@ -22,19 +26,23 @@ public:
     KeptSurfaces(const KeptSurfaces&) = delete;
     KeptSurfaces& operator=(const KeptSurfaces&) = delete;
     ~KeptSurfaces() {
-        for (Entry& e : kept_) SDL_FreeSurface(e.surface);
+        for (Slot& s : kept_) SDL_FreeSurface(s.entry.surface);
         SDL_FreeSurface(scratch_.surface);
     }
 
     // The entry that holds key, or the one to make it in (its key cleared):
     // the key's own slot when the key may be kept there, else the scratch.
     Entry& SlotFor(const decltype(Entry::key)& key, int w, int h) {
-        Entry& slot = kept_[key.Hash() % Slots];
+        const size_t hash = key.Hash();
+        Slot& at = kept_[hash % Slots];
+        Entry& slot = at.entry;
         if (slot.key == key) return slot;
-        const bool small = w * h <= maxPixels_;
+        const bool seenBefore = at.lastMissed == hash;
+        at.lastMissed = hash;
         const bool fits = slot.surface && slot.surface->w >= w && slot.surface->h >= h;
         const size_t grown = Bytes(slot.surface) + static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-        Entry& chosen = small && (fits || keptBytes_ + grown <= budget_) ? slot : scratch_;
+        const bool keep = seenBefore && w * h <= maxPixels_ && (fits || keptBytes_ + grown <= budget_);
+        Entry& chosen = keep ? slot : scratch_;
         chosen.key = {};
         return chosen;
     }
@@ -59,7 +67,11 @@ private:
         return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0;
     }
 
-    std::array<Entry, Slots> kept_{};
+    struct Slot {
+        Entry entry;
+        size_t lastMissed = 0;  // the hash of the last key looked up here and not found
+    };
+    std::array<Slot, Slots> kept_{};
     Entry scratch_{};
     int maxPixels_;
     size_t budget_;

@@ -386,17 +386,21 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
                 kit::SetDrawTint(c.tint, 255, c.tint);
                 kit::SetBilinearFilter(c.bilinear);
             };
-            // Twice, the second time elsewhere: the kit keeps the turned
-            // picture for the second draw.
+            // Three times at three places: the kit keeps the turned picture
+            // (and its stretch) from the second draw on, and the third draw
+            // comes from what it kept.
+            const SDL_FPoint places[] = {{0, 0}, {9.5f, -4}, {-7, 6.5f}};
             DrawBackdrop();
             setState();
-            DrawReferenceTurned(image, c.cx, c.cy, c.scale, c.angle, c.mirrored, c.transparent);
-            DrawReferenceTurned(image, c.cx + 9.5f, c.cy - 4, c.scale, c.angle, c.mirrored, c.transparent);
+            for (const SDL_FPoint& p : places) {
+                DrawReferenceTurned(image, c.cx + p.x, c.cy + p.y, c.scale, c.angle, c.mirrored, c.transparent);
+            }
             const auto want = Screen();
             DrawBackdrop();
             setState();
-            kit::DrawImageRotatedF(c.cx, c.cy, c.scale, c.angle, image, c.transparent, c.mirrored);
-            kit::DrawImageRotatedF(c.cx + 9.5f, c.cy - 4, c.scale, c.angle, image, c.transparent, c.mirrored);
+            for (const SDL_FPoint& p : places) {
+                kit::DrawImageRotatedF(c.cx + p.x, c.cy + p.y, c.scale, c.angle, image, c.transparent, c.mirrored);
+            }
             EXPECT_EQ(FirstDifference(Screen(), want), "") << c.name << ", image " << image;
         }
     }
