@@ -1,6 +1,7 @@
 // The bilinear stretch of one 128 x 128 picture to forty sizes from 40 to
 // 157 pixels a side, as a spray's particles grow frame by frame: the kit's
-// stretch, and the renderer's own for comparison.
+// stretch (on the widest registers, and on 128-bit ones alone), and the
+// renderer's own for comparison.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "platform/kit_state.hpp"
+#include "platform/kit_stretch_wide.hpp"
 
 namespace {
 
@@ -47,6 +49,14 @@ void BM_StretchLinearKit(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_StretchLinearKit)->Unit(benchmark::kMicrosecond);
+
+// The kit's stretch on 128-bit registers alone, as on a machine without AVX2.
+void BM_StretchLinearKitNarrow(benchmark::State& state) {
+    StretchToEverySize(state, [](SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
+        kit::detail::StretchLinearOn(false, src, part, dst, w, h);
+    });
+}
+BENCHMARK(BM_StretchLinearKitNarrow)->Unit(benchmark::kMicrosecond);
 
 void BM_StretchLinearRenderer(benchmark::State& state) {
     StretchToEverySize(state, [](SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
