@@ -75,7 +75,7 @@ void MixDown(const Uint32* top, const Uint32* bottom, int weight, Uint16* down, 
 }
 
 // MixAcrossWide on 128-bit registers, four pixels at a time, then one.
-void MixAcross(const Uint16* down, const int* from, const Uint32* across, Uint32* out, int count) {
+void MixAcross(const Uint16* down, const ptrdiff_t* from, const Uint32* across, Uint32* out, int count) {
     auto mix = [&](int x) {
         // Each channel of the left column beside the same channel of the right one.
         const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + 4 * from[x]));
@@ -103,7 +103,7 @@ bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surf
         return SDL_SoftStretchLinear(src, &part, dst, &to) == 0;
     }
     static Taps columns, rows;
-    static std::vector<int> from;         // each target column's pair of mixed-down columns
+    static std::vector<ptrdiff_t> from;   // each target column's pair of mixed-down columns
     static std::vector<Uint32> across;    // each target column's left and right weights, as one lane pair
     static std::vector<Uint16> down;      // the mixed-down columns of one target row
     columns.Plan(part.w, w);

@@ -1,8 +1,9 @@
 // The kit's bilinear stretch draws what the renderer's own stretch draws, at
 // every size it is asked for: growing, shrinking, one axis only, the part of
 // a sheet, and the thinnest parts, on 128-bit registers and on 256-bit ones
-// where the machine has them (rows whose widths leave every tail of their
-// eight-, four- and one-pixel steps).
+// where the machine has them (rows whose widths leave every tail of the
+// four- and one-pixel steps, rows shorter than eight, and rows whose last
+// eight overlap the eight before).
 #include <gtest/gtest.h>
 
 #include <random>
