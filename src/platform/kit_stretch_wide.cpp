@@ -1,5 +1,5 @@
-// The bilinear stretch's two passes on 256-bit registers: this file alone
-// with the blitters' rows is compiled for AVX2 (see CMakeLists.txt), and only
+// The bilinear stretch's two passes on 256-bit registers: this file, like the
+// blitters' wide rows, is compiled for AVX2 (see CMakeLists.txt), and only
 // runs where the machine has it.
 #include "platform/kit_stretch_wide.hpp"
 
