@@ -127,11 +127,12 @@ V GenericBlendPixels(V s, V d, V modulation) {
     return PackUnsigned16(half(Low(s), Low(d)), half(High(s), High(d)));
 }
 
-// The additive blitter (AddPixel).
-template <typename V>
+// The additive blitter (AddPixel). Unmodulated, its first step is
+// x * 255 / 255, which gives x back for every x in 0..255, so it is left out.
+template <typename V, bool kModulated>
 V AddPixels(V s, V d, V modulation) {
     auto half = [&](V s16) {
-        s16 = Scale255(s16, modulation);
+        if constexpr (kModulated) s16 = Scale255(s16, modulation);
         return Scale255(s16, SpreadAlpha(s16));
     };
     const V colour = And(PackUnsigned16(half(Low(s)), half(High(s))), Splat32(s, 0x00FFFFFFu));
@@ -173,8 +174,14 @@ int GenericBlendRegisters(const Uint32* in, Uint32* out, int count, const Modula
 template <typename V>
 int AddRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     const V modulation = ModulationLanes(V{}, m);
-    return EachRegister<V>(in, out, count, true,
-                           [&](V s, const Uint32* d) { return AddPixels(s, LoadPixels(s, d), modulation); });
+    if ((m.r & m.g & m.b & m.a) == 0xFF) {
+        return EachRegister<V>(in, out, count, true, [&](V s, const Uint32* d) {
+            return AddPixels<V, false>(s, LoadPixels(s, d), modulation);
+        });
+    }
+    return EachRegister<V>(in, out, count, true, [&](V s, const Uint32* d) {
+        return AddPixels<V, true>(s, LoadPixels(s, d), modulation);
+    });
 }
 
 template <typename V>

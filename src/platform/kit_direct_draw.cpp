@@ -30,10 +30,52 @@ bool ClipBlock(const SDL_Surface* dst, int& x, int& y, SDL_Rect& from) {
 
 bool Unmodulated(const Modulation& m) { return (m.r & m.g & m.b & m.a) == 0xFF; }
 
+// Calls row(in, out, count) for each row of the block placed at (x, y) and
+// clipped to dst; with spans, only for the columns [begin, end) of each row
+// (spans[r] for row r of the block as given, its columns counted from from.x).
 template <typename RowFunction>
-void EachRow(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, RowFunction row) {
+void EachRow(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const RowSpan* spans,
+             RowFunction row) {
+    const SDL_Point origin{from.x, from.y};
     if (!ClipBlock(dst, x, y, from)) return;
-    for (int r = 0; r < from.h; ++r) row(PixelAt(src, from.x, from.y + r), PixelAt(dst, x, y + r), from.w);
+    for (int r = 0; r < from.h; ++r) {
+        int begin = from.x, end = from.x + from.w;
+        if (spans) {
+            const RowSpan& span = spans[from.y - origin.y + r];
+            begin = std::max(begin, origin.x + span.begin);
+            end = std::min(end, origin.x + span.end);
+            if (end <= begin) continue;
+        }
+        row(PixelAt(src, begin, from.y + r), PixelAt(dst, x + begin - from.x, y + r), end - begin);
+    }
+}
+
+// Calls put(row) with the row function of the blitter the mode picks; false
+// for blend modes the kit does not draw itself.
+template <typename Put>
+bool WithRowsOf(const BlitMode& mode, Put put) {
+    const Modulation m = mode.modulation;
+    switch (mode.blend) {
+        case SDL_BLENDMODE_NONE:
+            if (Unmodulated(m)) {
+                put(CopyRow);
+            } else {
+                put([&](const Uint32* in, Uint32* out, int n) { ModulateRow(in, out, n, m); });
+            }
+            return true;
+        case SDL_BLENDMODE_BLEND:
+            if (Unmodulated(m) && !mode.generic) {
+                put(BlendRow);
+            } else {
+                put([&](const Uint32* in, Uint32* out, int n) { GenericBlendRow(in, out, n, m); });
+            }
+            return true;
+        case SDL_BLENDMODE_ADD:
+            put([&](const Uint32* in, Uint32* out, int n) { AddRow(in, out, n, m); });
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -56,29 +98,12 @@ SDL_Surface* DirectTarget() {
 }
 
 bool PutBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const BlitMode& mode) {
-    const Modulation m = mode.modulation;
-    switch (mode.blend) {
-        case SDL_BLENDMODE_NONE:
-            if (Unmodulated(m)) {
-                EachRow(src, from, dst, x, y, CopyRow);
-            } else {
-                EachRow(src, from, dst, x, y, [&](const Uint32* in, Uint32* out, int n) { ModulateRow(in, out, n, m); });
-            }
-            return true;
-        case SDL_BLENDMODE_BLEND:
-            if (Unmodulated(m) && !mode.generic) {
-                EachRow(src, from, dst, x, y, BlendRow);
-            } else {
-                EachRow(src, from, dst, x, y,
-                        [&](const Uint32* in, Uint32* out, int n) { GenericBlendRow(in, out, n, m); });
-            }
-            return true;
-        case SDL_BLENDMODE_ADD:
-            EachRow(src, from, dst, x, y, [&](const Uint32* in, Uint32* out, int n) { AddRow(in, out, n, m); });
-            return true;
-        default:
-            return false;
-    }
+    return WithRowsOf(mode, [&](auto row) { EachRow(src, from, dst, x, y, nullptr, row); });
+}
+
+bool PutSpans(const SDL_Surface* src, const RowSpan* spans, SDL_Rect from, SDL_Surface* dst, int x, int y,
+              const BlitMode& mode) {
+    return WithRowsOf(mode, [&](auto row) { EachRow(src, from, dst, x, y, spans, row); });
 }
 
 bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, int x, int y, const BlitMode& mode) {

@@ -3,82 +3,61 @@
 // pixels (toward zero), blits it when it keeps its size, and otherwise
 // stretches the part to the drawn size first (nearest or bilinear) and blends
 // the stretched pixels in. The stretch depends only on the part, the size and
-// the filter, so the last few are kept: effects drawn many times at one size
-// (a burst of glows) stretch their picture once.
-#include <algorithm>
-#include <array>
+// the filter, so stretches are kept: effects drawn many times at one size
+// (a burst of glows, a flame turning at its own size) stretch their picture
+// once.
+#include <functional>
 
+#include "platform/kit_kept_surfaces.hpp"
 #include "platform/kit_state.hpp"
 
 namespace kit::detail {
 namespace {
 
-struct Stretch {
-    std::uint64_t picture = 0;  // the picture's serial; 0: the slot is free
+// What a stretch depends on.
+struct StretchKey {
+    std::uint64_t picture = 0;  // the picture's serial; 0: nothing kept
     SDL_Rect part{};
     int w = 0, h = 0;
     bool bilinear = false;
-    SDL_Surface* surface = nullptr;  // at least w x h; only grows
-    unsigned lastUse = 0;
-};
 
-constexpr int kKeptStretches = 8;
-constexpr int kGrowthStep = 64;  // pixels
-
-struct Stretches {
-    std::array<Stretch, kKeptStretches> kept;
-    unsigned clock = 0;
-    ~Stretches() {
-        for (Stretch& s : kept) {
-            if (s.surface) SDL_FreeSurface(s.surface);
+    bool operator==(const StretchKey& o) const {
+        return picture == o.picture && SDL_RectEquals(&part, &o.part) && w == o.w && h == o.h &&
+               bilinear == o.bilinear;
+    }
+    size_t Hash() const {
+        size_t h = std::hash<std::uint64_t>()(picture);
+        for (int v : {part.x, part.y, part.w, part.h, w, this->h, static_cast<int>(bilinear)}) {
+            h = h * 1099511628211u ^ std::hash<int>()(v);
         }
+        return h;
     }
 };
 
-Stretches& Kept() {
-    static Stretches stretches;
-    return stretches;
-}
+struct Stretch {
+    StretchKey key;
+    SDL_Surface* surface = nullptr;  // at least w x h
+};
 
-bool SameStretch(const Stretch& s, std::uint64_t picture, const SDL_Rect& part, int w, int h, bool bilinear) {
-    return s.picture == picture && s.w == w && s.h == h && s.bilinear == bilinear && SDL_RectEquals(&s.part, &part);
+// Up to 512 x 512 pixels each, within 16 MB: a stage-1 boss fight keeps
+// about a hundred stretches alive at once (turning flames, spray particles).
+KeptSurfaces<Stretch, 512>& Kept() {
+    static KeptSurfaces<Stretch, 512> stretches(512 * 512, 16u << 20);
+    return stretches;
 }
 
 }  // namespace
 
 const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear) {
-    Stretches& stretches = Kept();
-    ++stretches.clock;
-    Stretch* oldest = &stretches.kept[0];
-    for (Stretch& s : stretches.kept) {
-        if (SameStretch(s, picture.serial, part, w, h, bilinear)) {
-            s.lastUse = stretches.clock;
-            return s.surface;
-        }
-        if (s.lastUse < oldest->lastUse) oldest = &s;
-    }
-    Stretch& s = *oldest;
-    s.picture = 0;
-    if (!s.surface || s.surface->w < w || s.surface->h < h) {
-        // Grown a step beyond the size asked, so that a picture growing a
-        // little every frame does not make a new surface every frame.
-        auto grown = [](int size, int kept) { return std::max((size + kGrowthStep - 1) / kGrowthStep * kGrowthStep, kept); };
-        const int newW = grown(w, s.surface ? s.surface->w : 0);
-        const int newH = grown(h, s.surface ? s.surface->h : 0);
-        if (s.surface) SDL_FreeSurface(s.surface);
-        s.surface = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!s.surface) return nullptr;
-    }
+    const StretchKey key{picture.serial, part, w, h, bilinear};
+    Stretch& s = Kept().SlotFor(key, w, h);
+    if (s.key == key) return s.surface;
+    if (!Kept().Grow(s, w, h, 64)) return nullptr;
     SDL_Rect sized{0, 0, w, h};
     const bool stretched = bilinear ? StretchLinear(picture.keyedPixels, part, s.surface, w, h)
                                     : SDL_SoftStretch(picture.keyedPixels, &part, s.surface, &sized) == 0;
     if (!stretched) return nullptr;
-    s.picture = picture.serial;
-    s.part = part;
-    s.w = w;
-    s.h = h;
-    s.bilinear = bilinear;
-    s.lastUse = stretches.clock;
+    s.key = key;
     return s.surface;
 }
 

@@ -6,16 +6,13 @@
 // stretch comes from the kept stretches, and the turned pictures are kept
 // too, for the next draw of the same picture at the same size and angle.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
+#include "platform/kit_kept_surfaces.hpp"
 #include "platform/kit_state.hpp"
+#include "platform/kit_turn_rows.hpp"
 
 namespace kit::detail {
 namespace {
@@ -32,12 +29,6 @@ Pixels PixelsOf(const SDL_Surface* s, const SDL_Rect& part) {
     return Pixels{static_cast<Uint32*>(s->pixels) + static_cast<ptrdiff_t>(part.y) * pitch + part.x, part.w, part.h,
                   pitch};
 }
-
-// The columns [begin, end) of one row of the turned picture that the turn
-// wrote; the rest of the row was left as it was.
-struct RowSpan {
-    int begin, end;
-};
 
 // Where the turned picture lands relative to the drawn rectangle, and the
 // turn as cosine and sine (the sine negated: the turn is clockwise on screen).
@@ -75,51 +66,18 @@ struct TurnKey {
 // row wrote, and where it lands.
 struct Turned {
     TurnKey key;
-    SDL_Surface* surface = nullptr;  // at least the box's size; only grows
+    SDL_Surface* surface = nullptr;  // at least the box's size
     std::vector<RowSpan> spans;      // one per row of the box; only grows
     TurnedBox box{};
 };
 
-// Turned pictures are kept for the next draws with the same key, one per
-// slot of a table looked up by the key's hash: a shot's trail draws one
-// picture at one angle at sixty sizes every frame. Small ones only, within a
-// budget; the rest share one scratch picture, made again each draw.
-constexpr size_t kTurnedSlots = 512;
-constexpr int kKeptTurnPixels = 256 * 256;
-constexpr size_t kKeptTurnBudget = 32u << 20;  // bytes
-
-struct TurnedPictures {
-    std::array<Turned, kTurnedSlots> kept;
-    Turned scratch;
-    size_t keptBytes = 0;
-    ~TurnedPictures() {
-        for (Turned& t : kept) {
-            if (t.surface) SDL_FreeSurface(t.surface);
-        }
-        if (scratch.surface) SDL_FreeSurface(scratch.surface);
-    }
-};
-
-TurnedPictures& Pictures() {
-    static TurnedPictures pictures;
+// Turned pictures are kept for the next draws with the same key: a shot's
+// trail draws one picture at one angle at sixty sizes every frame. Small ones
+// only (up to 256 x 256), within 32 MB.
+KeptSurfaces<Turned, 512>& Pictures() {
+    static KeptSurfaces<Turned, 512> pictures(256 * 256, 32u << 20);
     return pictures;
 }
-
-size_t Bytes(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h) : 0; }
-
-// The slot for a key: the kept one when it holds that key or may take it,
-// else the scratch slot.
-Turned& SlotFor(const TurnKey& key, const TurnedBox& box) {
-    TurnedPictures& pictures = Pictures();
-    Turned& slot = pictures.kept[key.Hash() % kTurnedSlots];
-    if (slot.key == key) return slot;
-    const bool small = box.rect.w * box.rect.h <= kKeptTurnPixels;
-    const bool fits = slot.surface && slot.surface->w >= box.rect.w && slot.surface->h >= box.rect.h;
-    const size_t grown = Bytes(slot.surface) + static_cast<size_t>(box.rect.w) * box.rect.h * 4;
-    if (small && (fits || pictures.keptBytes + grown <= kKeptTurnBudget)) return slot;
-    return pictures.scratch;
-}
-
 
 // The box through the centres of the four corner pixels turned about centre,
 // widened to whole pixels; right angles keep exact sizes and trigonometry.
@@ -159,6 +117,12 @@ TurnedBox TurnBox(int w, int h, double degrees, SDL_FPoint centre) {
 void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mirrored, RowSpan* spans) {
     for (int y = 0; y < dst.h; ++y) {
         spans[y] = RowSpan{0, dst.w};
+        if (quarters == 0 && mirrored) {
+            // Upright and mirrored: each row read backwards.
+            const Uint32* from = &src.at(0, y);
+            std::reverse_copy(from, from + src.w, &dst.at(0, y));
+            continue;
+        }
         for (int x = 0; x < dst.w; ++x) {
             int col = x, row = y;
             if (quarters == 1) col = y, row = src.h - 1 - x;
@@ -169,127 +133,11 @@ void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mir
     }
 }
 
-#ifdef __SSE2__
-// (d * weight) >> 16 in each 16-bit lane, d signed, weight 0..65535: the
-// signed high product of the weight read as weight - 65536, plus d back when
-// it reads negative (masked in rather than branched on: the weights of
-// neighbouring pixels fall either side of one half at random).
-__m128i ScaleByWeight(__m128i d, int weight) {
-    const __m128i weights = _mm_set1_epi16(static_cast<short>(weight));
-    return _mm_add_epi16(_mm_mulhi_epi16(d, weights), _mm_and_si128(d, _mm_srai_epi16(weights, 15)));
-}
-
-// The bilinear mix of four pixels, weights in 1/65536: across each row
-// first (both rows at once), then down, each step cut as in whole numbers.
-Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i left = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c10), static_cast<int>(c00)), zero);
-    const __m128i right = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(c11), static_cast<int>(c01)), zero);
-    const __m128i rows = _mm_and_si128(_mm_add_epi16(ScaleByWeight(_mm_sub_epi16(right, left), ex), left),
-                                       _mm_set1_epi16(0xFF));
-    const __m128i bottom = _mm_unpackhi_epi64(rows, rows);
-    const __m128i mixed = _mm_add_epi16(ScaleByWeight(_mm_sub_epi16(bottom, rows), ey), rows);
-    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-}
-
-// (d * weight) >> 16 as above, with a weight of its own in each lane.
-__m128i ScaleByWeights(__m128i d, __m128i weights) {
-    return _mm_add_epi16(_mm_mulhi_epi16(d, weights), _mm_and_si128(d, _mm_srai_epi16(weights, 15)));
-}
-
-// Four 32-bit weights, each spread over the four channel lanes of its pixel:
-// those of the first two pixels, or of the last two.
-__m128i LowWeights(__m128i w) {
-    const __m128i pairs = _mm_shufflelo_epi16(w, _MM_SHUFFLE(2, 2, 0, 0));
-    return _mm_unpacklo_epi16(pairs, pairs);
-}
-
-__m128i HighWeights(__m128i w) {
-    const __m128i pairs = _mm_shufflehi_epi16(w, _MM_SHUFFLE(2, 2, 0, 0));
-    return _mm_unpackhi_epi16(pairs, pairs);
-}
-
-// MixPixel on four pixels at once, two pixels per register.
-__m128i MixFour(__m128i c00, __m128i c01, __m128i c10, __m128i c11, __m128i ex, __m128i ey) {
-    const __m128i zero = _mm_setzero_si128(), channel = _mm_set1_epi16(0xFF);
-    auto across = [&](__m128i left, __m128i right, __m128i weights) {
-        return _mm_and_si128(_mm_add_epi16(ScaleByWeights(_mm_sub_epi16(right, left), weights), left), channel);
-    };
-    auto down = [&](__m128i top, __m128i bottom, __m128i weights) {
-        return _mm_add_epi16(ScaleByWeights(_mm_sub_epi16(bottom, top), weights), top);
-    };
-    const __m128i exLow = LowWeights(ex), exHigh = HighWeights(ex);
-    const __m128i low = down(across(_mm_unpacklo_epi8(c00, zero), _mm_unpacklo_epi8(c01, zero), exLow),
-                             across(_mm_unpacklo_epi8(c10, zero), _mm_unpacklo_epi8(c11, zero), exLow), LowWeights(ey));
-    const __m128i high = down(across(_mm_unpackhi_epi8(c00, zero), _mm_unpackhi_epi8(c01, zero), exHigh),
-                              across(_mm_unpackhi_epi8(c10, zero), _mm_unpackhi_epi8(c11, zero), exHigh),
-                              HighWeights(ey));
-    return _mm_packus_epi16(low, high);
-}
-
-// The four source pixels around one trace, already in left-to-right order
-// for the mix; a trace outside the source reads four clear pixels, which mix
-// to clear.
-struct Square {
-    Uint32 c00, c01, c10, c11;
-};
-
-Square SquareAt(const Pixels& src, int sx, int sy, bool mirrored) {
-    static const Uint32 kClear[2] = {0, 0};
-    int col = sx >> 16;
-    const int row = sy >> 16;
-    if (mirrored) col = src.w - 1 - col;
-    const bool inside = col > -1 && row > -1 && col < src.w - 1 && row < src.h - 1;
-    const Uint32* top = inside ? &src.at(col, row) : kClear;
-    const Uint32* bottom = inside ? top + src.pitch : kClear;
-    const int left = mirrored ? 1 : 0;
-    return Square{top[left], top[1 - left], bottom[left], bottom[1 - left]};
-}
-
-// The filtered turn of one row four target pixels at a time, from x while
-// four remain; returns where it stopped, with sx and sy moved on to there.
-int TurnFourAtATime(const Pixels& src, Uint32* out, int x, int end, int& sx, int& sy, int cosFixed, int sinFixed,
-                    bool mirrored) {
-    const __m128i acrossSteps = _mm_setr_epi32(0, cosFixed, 2 * cosFixed, 3 * cosFixed);
-    const __m128i downSteps = _mm_setr_epi32(0, sinFixed, 2 * sinFixed, 3 * sinFixed);
-    const __m128i fraction = _mm_set1_epi32(0xFFFF);
-    for (; x + 4 <= end; x += 4, sx += 4 * cosFixed, sy += 4 * sinFixed) {
-        const Square a = SquareAt(src, sx, sy, mirrored);
-        const Square b = SquareAt(src, sx + cosFixed, sy + sinFixed, mirrored);
-        const Square c = SquareAt(src, sx + 2 * cosFixed, sy + 2 * sinFixed, mirrored);
-        const Square d = SquareAt(src, sx + 3 * cosFixed, sy + 3 * sinFixed, mirrored);
-        auto lanes = [](Uint32 p0, Uint32 p1, Uint32 p2, Uint32 p3) {
-            return _mm_setr_epi32(static_cast<int>(p0), static_cast<int>(p1), static_cast<int>(p2),
-                                  static_cast<int>(p3));
-        };
-        const __m128i ex = _mm_and_si128(_mm_add_epi32(_mm_set1_epi32(sx), acrossSteps), fraction);
-        const __m128i ey = _mm_and_si128(_mm_add_epi32(_mm_set1_epi32(sy), downSteps), fraction);
-        const __m128i mixed = MixFour(lanes(a.c00, b.c00, c.c00, d.c00), lanes(a.c01, b.c01, c.c01, d.c01),
-                                      lanes(a.c10, b.c10, c.c10, d.c10), lanes(a.c11, b.c11, c.c11, d.c11), ex, ey);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), mixed);
-    }
-    return x;
-}
-#else
-// One channel (at shift) of the bilinear mix of four pixels, weights in 1/65536.
-Uint32 MixChannel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey, int shift) {
-    const int a = static_cast<int>(c00 >> shift & 0xFF), b = static_cast<int>(c01 >> shift & 0xFF);
-    const int c = static_cast<int>(c10 >> shift & 0xFF), d = static_cast<int>(c11 >> shift & 0xFF);
-    const int top = ((((b - a) * ex) >> 16) + a) & 0xFF;
-    const int bottom = ((((d - c) * ex) >> 16) + c) & 0xFF;
-    return static_cast<Uint32>(static_cast<Uint8>((((bottom - top) * ey) >> 16) + top)) << shift;
-}
-
-Uint32 MixPixel(Uint32 c00, Uint32 c01, Uint32 c10, Uint32 c11, int ex, int ey) {
-    return MixChannel(c00, c01, c10, c11, ex, ey, 24) | MixChannel(c00, c01, c10, c11, ex, ey, 16) |
-           MixChannel(c00, c01, c10, c11, ex, ey, 8) | MixChannel(c00, c01, c10, c11, ex, ey, 0);
-}
-#endif
-
 // Cuts [begin, end) down to the x for which from + x * step can lie in
-// [low, high) (inverse is 1 / step), widened by a pixel each way: the walk
-// still checks every pixel, so the cut only has to keep every x that can land
-// inside, and the rounding of the division stays well within that pixel.
+// [low, high) (inverse is 1 / step), widened by a pixel each way: the run is
+// then cut pixel by pixel to the traces that land inside, so this cut only has
+// to keep every x that can, and the rounding of the division stays well within
+// that pixel.
 void KeepWithin(double from, int step, double inverse, double low, double high, double& begin, double& end) {
     if (step == 0) {
         if (from < low || from >= high) end = begin;
@@ -301,91 +149,59 @@ void KeepWithin(double from, int step, double inverse, double low, double high, 
 }
 
 // Any other angle: each target pixel's centre traced back into the source in
-// 16.16 fixed point; pixels that fall outside are clear. Each row walks only
-// the columns whose trace can reach the source, and records them in spans.
+// 16.16 fixed point; pixels whose trace falls outside the source are clear.
+// The traces of a row move in a straight line, so those inside form one run
+// of columns: each row works that run out and writes only it, in spans.
 void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_FPoint centre, bool mirrored,
                 bool smooth, RowSpan* spans) {
     const int sinFixed = static_cast<int>(box.sine * 65536.0), cosFixed = static_cast<int>(box.cosine * 65536.0);
     const int cx = static_cast<int>(centre.x * 65536.0), cy = static_cast<int>(centre.y * 65536.0);
     constexpr int kHalf = 1 << 15;
     // The source columns and rows a trace may land on: filtering reads the
-    // pixel to the right and the one below as well.
+    // pixel to the right (to the left when mirrored) and the one below as well.
     const int lastCol = smooth ? src.w - 2 : src.w - 1, lastRow = smooth ? src.h - 2 : src.h - 1;
     const int firstCol = smooth && mirrored ? 1 : 0;
     const int lastColTraced = smooth && mirrored ? lastCol + 1 : lastCol;
     const double acrossLow = firstCol * 65536.0, acrossHigh = (lastColTraced + 1) * 65536.0;
     const double downHigh = (lastRow + 1) * 65536.0;
     const double perCos = cosFixed != 0 ? 1.0 / cosFixed : 0, perSin = sinFixed != 0 ? 1.0 / sinFixed : 0;
+    auto inside = [&](int sx, int sy) {
+        const int col = sx >> 16, row = sy >> 16;
+        return col >= firstCol && col <= lastColTraced && row >= 0 && row <= lastRow;
+    };
     for (int y = 0; y < dst.h; ++y) {
         const double fromX = static_cast<double>(box.rect.x) + 0.5 - centre.x;
         const double fromY = static_cast<double>(box.rect.y) + y + 0.5 - centre.y;
         const int rowX = static_cast<int>((cosFixed * fromX - sinFixed * fromY) + cx - kHalf);
         const int rowY = static_cast<int>((sinFixed * fromX + cosFixed * fromY) + cy - kHalf);
+        // The run, worked out from the line and widened by a pixel each way,
+        // then cut to the traces that really fall inside.
         double begin = 0, end = dst.w;
         KeepWithin(rowX, cosFixed, perCos, acrossLow, acrossHigh, begin, end);
         KeepWithin(rowY, sinFixed, perSin, 0, downHigh, begin, end);
-        const int first = static_cast<int>(std::clamp(begin, 0.0, static_cast<double>(dst.w)));
-        spans[y] = RowSpan{first, std::max(first, static_cast<int>(std::clamp(end, 0.0, static_cast<double>(dst.w))))};
+        int first = static_cast<int>(std::clamp(begin, 0.0, static_cast<double>(dst.w)));
+        int last = static_cast<int>(std::clamp(end, 0.0, static_cast<double>(dst.w)));
+        while (first < last && !inside(rowX + first * cosFixed, rowY + first * sinFixed)) ++first;
+        while (last > first && !inside(rowX + (last - 1) * cosFixed, rowY + (last - 1) * sinFixed)) --last;
+        spans[y] = RowSpan{first, last};
         Uint32* out = &dst.at(0, y);
         int sx = rowX + first * cosFixed, sy = rowY + first * sinFixed;
-        int x = first;
-#ifdef __SSE2__
-        if (smooth) x = TurnFourAtATime(src, out, x, spans[y].end, sx, sy, cosFixed, sinFixed, mirrored);
-#endif
-        for (; x < spans[y].end; ++x, sx += cosFixed, sy += sinFixed) {
-            int col = sx >> 16;
-            const int row = sy >> 16;
-            if (smooth) {
-                if (mirrored) col = src.w - 1 - col;
-                if (col <= -1 || row <= -1 || col >= src.w - 1 || row >= src.h - 1) {
-                    out[x] = 0;
-                    continue;
-                }
-                Uint32 c00 = src.at(col, row), c01 = src.at(col + 1, row);
-                Uint32 c10 = src.at(col, row + 1), c11 = src.at(col + 1, row + 1);
-                // Four equal pixels mix to that pixel: each step adds
-                // (0 * weight) >> 16 = 0 to a channel already within 0..255.
-                if (c00 == c01 && c00 == c10 && c00 == c11) {
-                    out[x] = c00;
-                    continue;
-                }
-                if (mirrored) {
-                    std::swap(c00, c01);
-                    std::swap(c10, c11);
-                }
-                const int ex = sx & 0xFFFF, ey = sy & 0xFFFF;
-                out[x] = MixPixel(c00, c01, c10, c11, ex, ey);
-            } else {
-                const bool inside = static_cast<unsigned>(col) < static_cast<unsigned>(src.w) &&
-                                    static_cast<unsigned>(row) < static_cast<unsigned>(src.h);
-                out[x] = inside ? src.at(mirrored ? src.w - 1 - col : col, row) : 0;
-            }
+        if (smooth) {
+            TurnWalk walk{src.data, src.pitch, src.w - 1, sx, sy, cosFixed, sinFixed, mirrored};
+            TurnFilteredRow(walk, out + first, last - first);
+            continue;
+        }
+        for (int x = first; x < last; ++x, sx += cosFixed, sy += sinFixed) {
+            const int col = sx >> 16;
+            out[x] = src.at(mirrored ? src.w - 1 - col : col, sy >> 16);
         }
     }
-}
-
-// Makes t's surface at least w x h (a step beyond, so that a turned picture
-// growing a little every draw does not make a new surface every draw), and
-// its spans one per row.
-bool Grow(Turned& t, int w, int h, bool kept) {
-    constexpr int kStep = 32;
-    if (t.spans.size() < static_cast<size_t>(h)) t.spans.resize(static_cast<size_t>(h));
-    if (t.surface && t.surface->w >= w && t.surface->h >= h) return true;
-    auto grown = [](int size, int had) { return std::max((size + kStep - 1) / kStep * kStep, had); };
-    const int newW = grown(w, t.surface ? t.surface->w : 0), newH = grown(h, t.surface ? t.surface->h : 0);
-    size_t& keptBytes = Pictures().keptBytes;
-    if (kept) keptBytes -= Bytes(t.surface);
-    if (t.surface) SDL_FreeSurface(t.surface);
-    t.surface = SDL_CreateRGBSurfaceWithFormat(0, newW, newH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (kept) keptBytes += Bytes(t.surface);
-    return t.surface != nullptr;
 }
 
 // The picture's part stretched to the drawn size (unless it is the whole
 // picture at its own size) and turned into t.
 bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Rect& target, const TurnedBox& box,
           SDL_FPoint centre) {
-    t.key = TurnKey{};
     SDL_Surface* pixels = record.picture->keyedPixels;
     const SDL_Surface* source = pixels;
     const SDL_Rect& part = record.source;
@@ -396,7 +212,8 @@ bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Re
         if (!source) return false;
         sized = SDL_Rect{0, 0, target.w, target.h};
     }
-    if (!Grow(t, box.rect.w, box.rect.h, &t != &Pictures().scratch)) return false;
+    if (!Pictures().Grow(t, box.rect.w, box.rect.h, 32)) return false;
+    if (t.spans.size() < static_cast<size_t>(box.rect.h)) t.spans.resize(static_cast<size_t>(box.rect.h));
     const Pixels from = PixelsOf(source, sized);
     const Pixels to = PixelsOf(t.surface, SDL_Rect{0, 0, box.rect.w, box.rect.h});
     if (box.quarterTurns >= 0) {
@@ -426,19 +243,13 @@ bool DrawTurnedDirect(const ImageRecord& record, const SDL_FRect& drawn, double 
     const TurnedBox box = TurnBox(target.w, target.h, degrees, centre);
     const TurnKey key{record.picture->serial, record.source, drawn.w, drawn.h, degrees, mirrored,
                       State().draw.bilinear};
-    Turned& turned = SlotFor(key, box);
+    Turned& turned = Pictures().SlotFor(key, box.rect.w, box.rect.h);
     if (!(turned.key == key) && !Turn(turned, key, record, target, box, centre)) return false;
 
     // Blended in as the texture would be. A clear pixel blended or added
     // leaves the screen as it is, so only the written spans are walked.
-    const SDL_Point at{target.x + box.rect.x, target.y + box.rect.y};
-    for (int y = 0; y < box.rect.h; ++y) {
-        const RowSpan& span = turned.spans[static_cast<size_t>(y)];
-        if (span.end <= span.begin) continue;
-        PutBlock(turned.surface, SDL_Rect{span.begin, y, span.end - span.begin, 1}, screen, at.x + span.begin,
-                 at.y + y, mode);
-    }
-    return true;
+    return PutSpans(turned.surface, turned.spans.data(), SDL_Rect{0, 0, box.rect.w, box.rect.h}, screen,
+                    target.x + box.rect.x, target.y + box.rect.y, mode);
 }
 
 }  // namespace kit::detail

@@ -152,6 +152,15 @@ BlitMode DrawStateBlitMode(bool transparent);
 // drawn) for blend modes the kit does not draw itself.
 bool PutBlock(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const BlitMode& mode);
 
+// The columns [begin, end) of one row of a block.
+struct RowSpan {
+    int begin, end;
+};
+
+// PutBlock of only the columns spans[r] of each row r of the block `from`.
+bool PutSpans(const SDL_Surface* src, const RowSpan* spans, SDL_Rect from, SDL_Surface* dst, int x, int y,
+              const BlitMode& mode);
+
 // PutBlock of a picture's part; the whole picture, blended or added, only
 // run by run (see Picture::runs).
 bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, int x, int y, const BlitMode& mode);

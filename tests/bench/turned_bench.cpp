@@ -1,6 +1,6 @@
 // Turned, scaled, filtered draws as the boss fights make them, headless: a
 // trail of a long glowing band drawn smaller and smaller behind a shot, and
-// soft round particles.
+// soft round particles, still or turning.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -55,5 +55,23 @@ void BM_TurnedParticles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnedParticles)->Unit(benchmark::kMicrosecond);
+
+// Twenty-two flames, each at its own size, turning a little every frame: no
+// angle comes back, so every draw turns its picture afresh.
+void BM_TurnedFlames(benchmark::State& state) {
+    BenchKit kit;
+    const kit::ImageHandle disc = MakeBenchPicture(64, 64, DiscPixel);
+    kit::SetBlendMode(kit::BlendAdd, 100);
+    kit::SetBilinearFilter(true);
+    double turn = 0;
+    for (auto _ : state) {
+        turn += 0.1047;
+        for (int i = 0; i < 22; ++i) {
+            kit::DrawImageRotatedF(300 + i * 9, 300 + i % 5 * 7, 0.4 + i * 0.018, turn + i * 0.29, disc, true, false);
+        }
+        benchmark::DoNotOptimize(kit::ReadScreenPixel(0, 0));
+    }
+}
+BENCHMARK(BM_TurnedFlames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

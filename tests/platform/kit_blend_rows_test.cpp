@@ -44,6 +44,7 @@ TEST(BlendRows, FourPixelKernelsMatchTheRowsInUse) {
          {}},
         {"generic blend", GenericBlendRow, GenericBlendRegisters<__m128i>, {200, 100, 3, 77}},
         {"add", AddRow, AddRegisters<__m128i>, {255, 128, 9, 140}},
+        {"add, unmodulated", AddRow, AddRegisters<__m128i>, {}},
         {"modulate", ModulateRow, ModulateRegisters<__m128i>, {31, 255, 128, 250}},
     };
     std::mt19937 random(20261216);
