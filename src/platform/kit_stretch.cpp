@@ -58,7 +58,9 @@ void MixDown(const Uint32* top, const Uint32* bottom, int weight, Uint16* down, 
     const __m128i zero = _mm_setzero_si128();
     const __m128i lower = _mm_set1_epi16(static_cast<short>(weight));
     const __m128i upper = _mm_set1_epi16(static_cast<short>(kStretchWeightOne - weight));
-    auto mix = [&](__m128i t, __m128i b) { return _mm_add_epi16(_mm_mullo_epi16(t, upper), _mm_mullo_epi16(b, lower)); };
+    auto mix = [&](__m128i t, __m128i b) {
+        return _mm_add_epi16(_mm_mullo_epi16(t, upper), _mm_mullo_epi16(b, lower));
+    };
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i));
@@ -70,7 +72,8 @@ void MixDown(const Uint32* top, const Uint32* bottom, int weight, Uint16* down, 
     for (; i < count; ++i) {
         const __m128i t = _mm_cvtsi32_si128(static_cast<int>(top[i]));
         const __m128i b = _mm_cvtsi32_si128(static_cast<int>(bottom[i]));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(down + 4 * i), mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero)));
+        const __m128i sums = mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(down + 4 * i), sums);
     }
 }
 
@@ -121,7 +124,8 @@ bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surf
         across[static_cast<size_t>(x)] = right << 16 | (kStretchWeightOne - right);
     }
     const int srcPitch = src->pitch / 4, dstPitch = dst->pitch / 4;
-    const Uint32* corner = static_cast<const Uint32*>(src->pixels) + static_cast<ptrdiff_t>(part.y) * srcPitch + part.x + first;
+    const Uint32* corner =
+        static_cast<const Uint32*>(src->pixels) + static_cast<ptrdiff_t>(part.y) * srcPitch + part.x + first;
     for (int y = 0; y < h; ++y) {
         // The second row counts only with a weight: rows before the first
         // source centre or past the last one read their end row alone.
