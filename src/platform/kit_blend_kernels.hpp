@@ -29,6 +29,7 @@ inline __m128i Unpacklo8(__m128i a, __m128i b) { return _mm_unpacklo_epi8(a, b);
 inline __m128i Unpackhi8(__m128i a, __m128i b) { return _mm_unpackhi_epi8(a, b); }
 inline __m128i PackUnsigned16(__m128i a, __m128i b) { return _mm_packus_epi16(a, b); }
 inline __m128i Add16(__m128i a, __m128i b) { return _mm_add_epi16(a, b); }
+inline __m128i Subtract16(__m128i a, __m128i b) { return _mm_sub_epi16(a, b); }
 inline __m128i Multiply16(__m128i a, __m128i b) { return _mm_mullo_epi16(a, b); }
 inline __m128i ShiftRight16(__m128i a, int n) { return _mm_srli_epi16(a, n); }
 inline __m128i ShiftRight32(__m128i a, int n) { return _mm_srli_epi32(a, n); }
@@ -52,6 +53,7 @@ inline __m256i Unpacklo8(__m256i a, __m256i b) { return _mm256_unpacklo_epi8(a, 
 inline __m256i Unpackhi8(__m256i a, __m256i b) { return _mm256_unpackhi_epi8(a, b); }
 inline __m256i PackUnsigned16(__m256i a, __m256i b) { return _mm256_packus_epi16(a, b); }
 inline __m256i Add16(__m256i a, __m256i b) { return _mm256_add_epi16(a, b); }
+inline __m256i Subtract16(__m256i a, __m256i b) { return _mm256_sub_epi16(a, b); }
 inline __m256i Multiply16(__m256i a, __m256i b) { return _mm256_mullo_epi16(a, b); }
 inline __m256i ShiftRight16(__m256i a, int n) { return _mm256_srli_epi16(a, n); }
 inline __m256i ShiftRight32(__m256i a, int n) { return _mm256_srli_epi32(a, n); }
@@ -114,6 +116,18 @@ V BlendPixels(V s, V d) {
     return Or(And(clear, d), AndNot(clear, out));
 }
 
+// The alpha blitter on pixels known to be partly transparent, from their
+// premultiplied form (PremultiplyPixel): the source's share is already worked
+// out, and the destination's is (255 - a) = 254 - the premultiplied alpha.
+template <typename V>
+V BlendPremultipliedPixels(V q, V d) {
+    const V most = Splat16(q, 254);
+    auto half = [&](V q16, V d16) {
+        return Add16(q16, ShiftRight16(Multiply16(d16, Subtract16(most, SpreadAlpha(q16))), 8));
+    };
+    return PackUnsigned16(half(Low(q), Low(d)), half(High(q), High(d)));
+}
+
 // The generated blitters' blend (GenericBlendPixel).
 template <typename V>
 V GenericBlendPixels(V s, V d, V modulation) {
@@ -161,6 +175,12 @@ int EachRegister(const Uint32* in, Uint32* out, int count, bool skipClear, Kerne
 template <typename V>
 int BlendRegisters(const Uint32* in, Uint32* out, int count) {
     return EachRegister<V>(in, out, count, true, [](V s, const Uint32* d) { return BlendPixels(s, LoadPixels(s, d)); });
+}
+
+template <typename V>
+int BlendPremultipliedRegisters(const Uint32* in, Uint32* out, int count) {
+    return EachRegister<V>(in, out, count, false,
+                           [](V q, const Uint32* d) { return BlendPremultipliedPixels(q, LoadPixels(q, d)); });
 }
 
 template <typename V>

@@ -29,6 +29,14 @@ Uint32 BlendPixel(Uint32 s, Uint32 d) {
     return channel(24, 0xFF) | channel(16, a) | channel(8, a) | channel(0, a);
 }
 
+// BlendPixel of a partly transparent source (alpha 1..254) from its
+// premultiplied form.
+Uint32 BlendPremultipliedPixel(Uint32 q, Uint32 d) {
+    const Uint32 rest = 254 - (q >> 24);
+    auto channel = [&](int shift) { return (Channel(q, shift) + (Channel(d, shift) * rest >> 8)) << shift; };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
 // The source pixel modulated as the generated blitters do: each channel
 // times its modulation / 255, whole numbers (a modulation of 255 changes
 // nothing, which is why the blitters may skip it).
@@ -83,6 +91,20 @@ void BlendRow(const Uint32* in, Uint32* out, int count) {
     i = InRegisters(in, out, count, BlendRowWide, BlendRegisters<__m128i>);
 #endif
     for (; i < count; ++i) out[i] = BlendPixel(in[i], out[i]);
+}
+
+Uint32 PremultiplyPixel(Uint32 s) {
+    const Uint32 a = s >> 24;
+    return (a * 0xFF >> 8) << 24 | (Channel(s, 16) * a >> 8) << 16 | (Channel(s, 8) * a >> 8) << 8 |
+           Channel(s, 0) * a >> 8;
+}
+
+void BlendPremultipliedRow(const Uint32* in, Uint32* out, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    i = InRegisters(in, out, count, BlendPremultipliedRowWide, BlendPremultipliedRegisters<__m128i>);
+#endif
+    for (; i < count; ++i) out[i] = BlendPremultipliedPixel(in[i], out[i]);
 }
 
 void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation& m) {

@@ -8,6 +8,9 @@ namespace kit::detail {
 
 #ifdef __AVX2__
 int BlendRowWide(const Uint32* in, Uint32* out, int count) { return BlendRegisters<__m256i>(in, out, count); }
+int BlendPremultipliedRowWide(const Uint32* in, Uint32* out, int count) {
+    return BlendPremultipliedRegisters<__m256i>(in, out, count);
+}
 int GenericBlendRowWide(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     return GenericBlendRegisters<__m256i>(in, out, count, m);
 }
@@ -19,6 +22,7 @@ int ModulateRowWide(const Uint32* in, Uint32* out, int count, const Modulation& 
 }
 #else
 int BlendRowWide(const Uint32*, Uint32*, int) { return 0; }
+int BlendPremultipliedRowWide(const Uint32*, Uint32*, int) { return 0; }
 int GenericBlendRowWide(const Uint32*, Uint32*, int, const Modulation&) { return 0; }
 int AddRowWide(const Uint32*, Uint32*, int, const Modulation&) { return 0; }
 int ModulateRowWide(const Uint32*, Uint32*, int, const Modulation&) { return 0; }

@@ -9,6 +9,7 @@
 namespace kit::detail {
 
 int BlendRowWide(const Uint32* in, Uint32* out, int count);
+int BlendPremultipliedRowWide(const Uint32* in, Uint32* out, int count);
 int GenericBlendRowWide(const Uint32* in, Uint32* out, int count, const Modulation& m);
 int AddRowWide(const Uint32* in, Uint32* out, int count, const Modulation& m);
 int ModulateRowWide(const Uint32* in, Uint32* out, int count, const Modulation& m);

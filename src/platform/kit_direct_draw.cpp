@@ -78,6 +78,25 @@ bool WithRowsOf(const BlitMode& mode, Put put) {
     }
 }
 
+// The picture's premultiplied pixels, made on first use; nullptr when there
+// is no memory for them.
+const SDL_Surface* Premultiplied(const Picture& picture) {
+    if (picture.premultiplied) return picture.premultiplied;
+    const SDL_Surface* keyed = picture.keyedPixels;
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, keyed->w, keyed->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!made) return nullptr;
+    for (const PictureRun& run : picture.runs) {
+        if (run.opaque) continue;
+        for (int r = 0; r < run.rect.h; ++r) {
+            const Uint32* in = PixelAt(keyed, run.rect.x, run.rect.y + r);
+            Uint32* out = PixelAt(made, run.rect.x, run.rect.y + r);
+            for (int i = 0; i < run.rect.w; ++i) out[i] = PremultiplyPixel(in[i]);
+        }
+    }
+    picture.premultiplied = made;
+    return made;
+}
+
 }  // namespace
 
 SDL_Surface* DirectTarget() {
@@ -111,12 +130,20 @@ bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, 
     if (!wholePicture || picture.runs.empty() || mode.blend == SDL_BLENDMODE_NONE) {
         return PutBlock(picture.keyedPixels, part, dst, x, y, mode);
     }
-    // Blended or added, clear pixels change nothing: only the runs are drawn,
-    // and the plain blend of an opaque run is a copy.
+    // Blended or added, clear pixels change nothing: only the runs are drawn.
+    // The plain blend of an opaque run is a copy, and that of a partly
+    // transparent run starts from its pixels premultiplied.
     const bool plainBlend = mode.blend == SDL_BLENDMODE_BLEND && Unmodulated(mode.modulation) && !mode.generic;
+    const SDL_Surface* premultiplied = plainBlend ? Premultiplied(picture) : nullptr;
     for (const PictureRun& run : picture.runs) {
-        const BlitMode runMode = run.opaque && plainBlend ? BlitMode{} : mode;
-        if (!PutBlock(picture.keyedPixels, run.rect, dst, x + run.rect.x, y + run.rect.y, runMode)) return false;
+        const SDL_Point at{x + run.rect.x, y + run.rect.y};
+        if (run.opaque && plainBlend) {
+            EachRow(picture.keyedPixels, run.rect, dst, at.x, at.y, nullptr, CopyRow);
+        } else if (premultiplied) {
+            EachRow(premultiplied, run.rect, dst, at.x, at.y, nullptr, BlendPremultipliedRow);
+        } else if (!PutBlock(picture.keyedPixels, run.rect, dst, at.x, at.y, mode)) {
+            return false;
+        }
     }
     return true;
 }

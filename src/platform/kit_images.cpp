@@ -48,6 +48,7 @@ Picture::~Picture() {
     if (opaque && opaque != keyed) SDL_DestroyTexture(opaque);
     if (keyed) SDL_DestroyTexture(keyed);
     if (keyedPixels) SDL_FreeSurface(keyedPixels);
+    SDL_FreeSurface(premultiplied);
 }
 
 namespace {
@@ -353,6 +354,8 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
     picture.runs.clear();  // the runs and pixels kept describe the pixels loaded, not these
     if (picture.keyedPixels) SDL_FreeSurface(picture.keyedPixels);
     picture.keyedPixels = nullptr;
+    SDL_FreeSurface(picture.premultiplied);
+    picture.premultiplied = nullptr;
     if (picture.renderTarget) {
         SDL_UpdateTexture(picture.keyed, &rect, argb->pixels, argb->pitch);
         return;

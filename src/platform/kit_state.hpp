@@ -56,6 +56,10 @@ struct Picture {
     // and turning; null for off-screen images and once a screen capture has
     // written into the picture.
     SDL_Surface* keyedPixels = nullptr;
+    // The partly transparent runs' pixels premultiplied (PremultiplyPixel),
+    // the rest clear: made the first time the whole picture is blended at the
+    // plain draw state, and dropped with keyedPixels.
+    mutable SDL_Surface* premultiplied = nullptr;
     ~Picture();
 };
 
@@ -168,6 +172,11 @@ bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, 
 // Rows of count pixels put onto out (kit_blend_rows.cpp).
 void CopyRow(const Uint32* in, Uint32* out, int count);
 void BlendRow(const Uint32* in, Uint32* out, int count);
+// BlendRow of pixels whose alpha is 1..254, given premultiplied: each colour
+// channel times alpha / 256, and alpha times 255 / 256, cut to whole numbers
+// (the source's share of the alpha blitter's sum).
+Uint32 PremultiplyPixel(Uint32 s);
+void BlendPremultipliedRow(const Uint32* in, Uint32* out, int count);
 void GenericBlendRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
 void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
 void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m);

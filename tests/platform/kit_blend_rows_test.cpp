@@ -63,4 +63,24 @@ TEST(BlendRows, FourPixelKernelsMatchTheRowsInUse) {
         }
     }
 }
+TEST(BlendRows, PremultipliedBlendGivesTheAlphaBlittersPixels) {
+    // Partly transparent sources only, every alpha from 1 to 254.
+    std::mt19937 random(1216);
+    constexpr int kCount = 1019;  // whole registers and a tail
+    std::vector<Uint32> in = RandomPixels(random, kCount);
+    for (size_t i = 0; i < in.size(); ++i) in[i] = (in[i] & 0xFFFFFFu) | static_cast<Uint32>(1 + i % 254) << 24;
+    const std::vector<Uint32> destination = RandomPixels(random, kCount);
+    std::vector<Uint32> premultiplied(in.size());
+    for (size_t i = 0; i < in.size(); ++i) premultiplied[i] = kit::detail::PremultiplyPixel(in[i]);
+
+    std::vector<Uint32> expected = destination, viaRow = destination, viaFours = destination;
+    kit::detail::BlendRow(in.data(), expected.data(), kCount);
+    kit::detail::BlendPremultipliedRow(premultiplied.data(), viaRow.data(), kCount);
+    const int done = kit::detail::BlendPremultipliedRegisters<__m128i>(premultiplied.data(), viaFours.data(), kCount);
+    kit::detail::BlendPremultipliedRow(premultiplied.data() + done, viaFours.data() + done, kCount - done);
+    for (size_t i = 0; i < in.size(); ++i) {
+        ASSERT_EQ(viaRow[i], expected[i]) << "pixel " << i << ": source " << std::hex << in[i] << ", under " << destination[i];
+        ASSERT_EQ(viaFours[i], expected[i]) << "pixel " << i << ": source " << std::hex << in[i] << ", under " << destination[i];
+    }
+}
 #endif

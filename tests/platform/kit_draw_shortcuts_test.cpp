@@ -75,12 +75,16 @@ struct DrawCase {
 }  // namespace
 
 TEST_F(HeadlessKit, ShortcutsDrawThePixelsOfTheGeneralPath) {
-    // A frame-like picture: opaque border, key-coloured hole, a half-transparent
-    // band and a speckled corner, large enough that its runs stay within the
-    // kit's bound of one per 512 pixels; and a small odd-sized sprite.
+    // A frame-like picture: opaque border, key-coloured hole, a partly
+    // transparent band (every alpha from 1 to 254) and a speckled corner,
+    // large enough that its runs stay within the kit's bound of one per 512
+    // pixels; and a small odd-sized sprite.
     auto frame = MakePicture(Path("frame.png"), 256, 192, [](int x, int y) -> std::uint32_t {
         if (x >= 16 && x < 80 && y >= 12 && y < 60) return 0xFFEA7A62u;
-        if (y >= 64) return 0x80204080u;
+        if (y >= 64) {
+            const auto alpha = static_cast<std::uint32_t>(1 + (x * 7 + y) % 254);
+            return alpha << 24 | static_cast<std::uint32_t>((x * 3 & 255) << 16 | (y * 5 & 255) << 8 | ((x + y) & 255));
+        }
         if (x < 8 && y < 8 && (x + y) % 3 == 0) return 0x00000000u;
         return 0xFF000000u | static_cast<std::uint32_t>(x * 2 << 16 | y * 3 << 8 | (x ^ y));
     });
