@@ -48,9 +48,10 @@ KeptSurfaces<Stretch, 512>& Kept() {
 
 }  // namespace
 
-const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear) {
+const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear,
+                                 bool keep) {
     const StretchKey key{picture.serial, part, w, h, bilinear};
-    Stretch& s = Kept().SlotFor(key, w, h);
+    Stretch& s = Kept().SlotFor(key, w, h, keep);
     if (s.key == key) return s.surface;
     if (!Kept().Grow(s, w, h, 64)) return nullptr;
     SDL_Rect sized{0, 0, w, h};

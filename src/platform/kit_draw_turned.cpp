@@ -208,7 +208,11 @@ bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Re
     SDL_Rect sized{0, 0, pixels->w, pixels->h};
     const bool whole = part.x == 0 && part.y == 0 && part.w == pixels->w && part.h == pixels->h;
     if (!whole || part.w != target.w || part.h != target.h) {
-        source = StretchedPart(*record.picture, part, target.w, target.h, key.bilinear);
+        // A turned picture that is kept serves the next draws at this size
+        // and angle itself; its stretch is kept only for one that is not
+        // (a flame turning at one size every frame stretches it once).
+        source =
+            StretchedPart(*record.picture, part, target.w, target.h, key.bilinear, Pictures().IsScratch(t));
         if (!source) return false;
         sized = SDL_Rect{0, 0, target.w, target.h};
     }

@@ -31,8 +31,9 @@ public:
     }
 
     // The entry that holds key, or the one to make it in (its key cleared):
-    // the key's own slot when the key may be kept there, else the scratch.
-    Entry& SlotFor(const decltype(Entry::key)& key, int w, int h) {
+    // the key's own slot when the key may be kept there, else the scratch
+    // (always, when the caller will not keep it).
+    Entry& SlotFor(const decltype(Entry::key)& key, int w, int h, bool mayKeep = true) {
         const size_t hash = key.Hash();
         Slot& at = kept_[hash % Slots];
         Entry& slot = at.entry;
@@ -41,11 +42,14 @@ public:
         at.lastMissed = hash;
         const bool fits = slot.surface && slot.surface->w >= w && slot.surface->h >= h;
         const size_t grown = Bytes(slot.surface) + static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-        const bool keep = seenBefore && w * h <= maxPixels_ && (fits || keptBytes_ + grown <= budget_);
+        const bool keep =
+            mayKeep && seenBefore && w * h <= maxPixels_ && (fits || keptBytes_ + grown <= budget_);
         Entry& chosen = keep ? slot : scratch_;
         chosen.key = {};
         return chosen;
     }
+
+    bool IsScratch(const Entry& e) const { return &e == &scratch_; }
 
     // Makes e's surface at least w x h, grown a step beyond so that pictures
     // growing a little every draw do not make a new surface every draw; false

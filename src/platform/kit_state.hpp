@@ -186,9 +186,12 @@ void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
 bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h);
 
 // The part of a picture stretched to w x h, nearest or bilinear, as the
-// renderer stretches it; kept for the next draws of the same part at the same
-// size, so a surface the caller must not free, or nullptr on failure.
-const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear);
+// renderer stretches it, in a surface the caller must not free (nullptr on
+// failure), valid until the next stretch. It is kept for the next draws of
+// the same part at the same size, unless `keep` is false (one kept before is
+// still found).
+const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear,
+                                 bool keep = true);
 
 // An unturned, unmirrored draw of a picture's part to the rectangle dst
 // (scaled when its size differs from the part's) at the current draw state,
