@@ -4,7 +4,6 @@
 // time where the machine has AVX2, then four at a time with SSE2
 // (kit_blend_kernels.hpp), and the last few with the plain arithmetic here.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/kit_blend_kernels.hpp"
 #include "platform/kit_blend_rows_wide.hpp"
@@ -131,8 +130,5 @@ void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m) 
     for (; i < count; ++i) out[i] = ModulatePixel(in[i], m);
 }
 
-void CopyRow(const Uint32* in, Uint32* out, int count) {
-    std::memcpy(out, in, static_cast<size_t>(count) * sizeof(Uint32));
-}
 
 }  // namespace kit::detail

@@ -58,7 +58,7 @@ bool WithRowsOf(const BlitMode& mode, Put put) {
     switch (mode.blend) {
         case SDL_BLENDMODE_NONE:
             if (Unmodulated(m)) {
-                put(CopyRow);
+                put([](const Uint32* in, Uint32* out, int n) { CopyRow(in, out, n); });
             } else {
                 put([&](const Uint32* in, Uint32* out, int n) { ModulateRow(in, out, n, m); });
             }
@@ -138,7 +138,8 @@ bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, 
     for (const PictureRun& run : picture.runs) {
         const SDL_Point at{x + run.rect.x, y + run.rect.y};
         if (run.opaque && plainBlend) {
-            EachRow(picture.keyedPixels, run.rect, dst, at.x, at.y, nullptr, CopyRow);
+            EachRow(picture.keyedPixels, run.rect, dst, at.x, at.y, nullptr,
+                    [](const Uint32* in, Uint32* out, int n) { CopyRow(in, out, n); });
         } else if (premultiplied) {
             EachRow(premultiplied, run.rect, dst, at.x, at.y, nullptr, BlendPremultipliedRow);
         } else if (!PutBlock(picture.keyedPixels, run.rect, dst, at.x, at.y, mode)) {

@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -113,7 +114,11 @@ struct KitState {
     int scriptedPad = 0;
 };
 
-KitState& State();
+// The kit's one state, made on first use.
+inline KitState& State() {
+    static KitState state;
+    return state;
+}
 
 // Image table access; nullptr for an unknown handle or a picture whose file
 // turned out broken. Waits for the picture's decode when it is still running.
@@ -170,7 +175,17 @@ bool PutSpans(const SDL_Surface* src, const RowSpan* spans, SDL_Rect from, SDL_S
 bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, int x, int y, const BlitMode& mode);
 
 // Rows of count pixels put onto out (kit_blend_rows.cpp).
-void CopyRow(const Uint32* in, Uint32* out, int count);
+inline void CopyRow(const Uint32* in, Uint32* out, int count) {
+    if (count >= 16) {
+        std::memcpy(out, in, static_cast<size_t>(count) * sizeof(Uint32));
+        return;
+    }
+    // A few pixels (a narrow picture's rows) cost less copied in place than
+    // through a call.
+    int i = 0;
+    for (; i + 4 <= count; i += 4) std::memcpy(out + i, in + i, 4 * sizeof(Uint32));
+    for (; i < count; ++i) out[i] = in[i];
+}
 void BlendRow(const Uint32* in, Uint32* out, int count);
 // BlendRow of pixels whose alpha is 1..254, given premultiplied: each colour
 // channel times alpha / 256, and alpha times 255 / 256, cut to whole numbers

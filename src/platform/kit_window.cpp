@@ -11,15 +11,6 @@
 extern char** environ;
 
 namespace kit {
-namespace detail {
-
-KitState& State() {
-    static KitState state;
-    return state;
-}
-
-}  // namespace detail
-
 using detail::State;
 
 void SetHeadless(const HeadlessOptions& options) { State().headless = options; }
