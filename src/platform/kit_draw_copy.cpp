@@ -19,15 +19,15 @@ struct StretchKey {
     std::uint64_t picture = 0;  // the picture's serial; 0: nothing kept
     SDL_Rect part{};
     int w = 0, h = 0;
-    bool bilinear = false;
+    bool bilinear = false, mirrored = false;
 
     bool operator==(const StretchKey& o) const {
         return picture == o.picture && SDL_RectEquals(&part, &o.part) && w == o.w && h == o.h &&
-               bilinear == o.bilinear;
+               bilinear == o.bilinear && mirrored == o.mirrored;
     }
     size_t Hash() const {
         size_t h = std::hash<std::uint64_t>()(picture);
-        for (int v : {part.x, part.y, part.w, part.h, w, this->h, static_cast<int>(bilinear)}) {
+        for (int v : {part.x, part.y, part.w, part.h, w, this->h, static_cast<int>(bilinear) << 1 | mirrored}) {
             h = h * 1099511628211u ^ std::hash<int>()(v);
         }
         return h;
@@ -49,13 +49,14 @@ KeptSurfaces<Stretch, 512>& Kept() {
 }  // namespace
 
 const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear,
-                                 bool keep) {
-    const StretchKey key{picture.serial, part, w, h, bilinear};
+                                 bool keep, bool mirrored) {
+    if (mirrored && !bilinear) return nullptr;
+    const StretchKey key{picture.serial, part, w, h, bilinear, mirrored};
     Stretch& s = Kept().SlotFor(key, w, h, keep);
     if (s.key == key) return s.surface;
     if (!Kept().Grow(s, w, h, 64)) return nullptr;
     SDL_Rect sized{0, 0, w, h};
-    const bool stretched = bilinear ? StretchLinear(picture.keyedPixels, part, s.surface, w, h)
+    const bool stretched = bilinear ? StretchLinear(picture.keyedPixels, part, s.surface, w, h, mirrored)
                                     : SDL_SoftStretch(picture.keyedPixels, &part, s.surface, &sized) == 0;
     if (!stretched) return nullptr;
     s.key = key;

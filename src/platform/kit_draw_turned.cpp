@@ -245,6 +245,14 @@ bool DrawTurnedDirect(const ImageRecord& record, const SDL_FRect& drawn, double 
 
     const SDL_FPoint centre{drawn.w / 2.0f, drawn.h / 2.0f};
     const TurnedBox box = TurnBox(target.w, target.h, degrees, centre);
+    const SDL_Rect& part = record.source;
+    const bool sameSize = part.w == target.w && part.h == target.h;
+    if (box.quarterTurns == 0 && State().draw.bilinear && !sameSize) {
+        // Upright and mirrored (a spray particle facing right): the flip of
+        // the stretch is the stretch made with its columns the other way.
+        const SDL_Surface* flipped = StretchedPart(*record.picture, part, target.w, target.h, true, true, true);
+        return flipped && PutBlock(flipped, SDL_Rect{0, 0, target.w, target.h}, screen, target.x, target.y, mode);
+    }
     const TurnKey key{record.picture->serial, record.source, drawn.w, drawn.h, degrees, mirrored,
                       State().draw.bilinear};
     Turned& turned = Pictures().SlotFor(key, box.rect.w, box.rect.h);

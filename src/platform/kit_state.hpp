@@ -197,16 +197,17 @@ void AddRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
 void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m);
 
 // Stretches the part of src to the w x h block at the top left of dst,
-// bilinear, exactly as the renderer does; false on failure.
-bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h);
+// bilinear, exactly as the renderer does (each row read backwards when
+// mirrored, as the renderer's flip of the stretch); false on failure.
+bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored = false);
 
-// The part of a picture stretched to w x h, nearest or bilinear, as the
-// renderer stretches it, in a surface the caller must not free (nullptr on
-// failure), valid until the next stretch. It is kept for the next draws of
-// the same part at the same size, unless `keep` is false (one kept before is
-// still found).
+// The part of a picture stretched to w x h, nearest or bilinear (and then
+// mirrored, bilinear only), as the renderer stretches it, in a surface the
+// caller must not free (nullptr on failure), valid until the next stretch. It
+// is kept for the next draws of the same part at the same size, unless `keep`
+// is false (one kept before is still found).
 const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear,
-                                 bool keep = true);
+                                 bool keep = true, bool mirrored = false);
 
 // An unturned, unmirrored draw of a picture's part to the rectangle dst
 // (scaled when its size differs from the part's) at the current draw state,

@@ -5,9 +5,11 @@
 // the end. The renderer does all of it for every target pixel; here each
 // column's source and weights are worked out once per stretch, and each
 // target row mixes its two source rows down once per source column, so a
-// target pixel only mixes across. Elsewhere the renderer's own stretch does it.
+// target pixel only mixes across; mirrored, the columns are simply taken in
+// the other order. Elsewhere the renderer's own stretch does it.
 #include "platform/kit_stretch_wide.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #ifdef __SSE2__
@@ -15,6 +17,20 @@
 #endif
 
 namespace kit::detail {
+namespace {
+
+// The renderer's own stretch, its rows then read backwards when mirrored.
+bool RenderersStretch(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored) {
+    SDL_Rect to{0, 0, w, h};
+    if (SDL_SoftStretchLinear(src, &part, dst, &to) != 0) return false;
+    for (int y = 0; mirrored && y < h; ++y) {
+        Uint32* row = static_cast<Uint32*>(dst->pixels) + static_cast<ptrdiff_t>(y) * (dst->pitch / 4);
+        std::reverse(row, row + w);
+    }
+    return true;
+}
+
+}  // namespace
 
 #ifdef __SSE2__
 namespace {
@@ -100,10 +116,10 @@ void MixAcross(const Uint16* down, const ptrdiff_t* from, const Uint32* across, 
 
 }  // namespace
 
-bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
+bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h,
+                     bool mirrored) {
     if (part.w < 2 || w <= 0 || h <= 0 || part.w > 0xFFFF || part.h > 0xFFFF || w > 0xFFFF || h > 0xFFFF) {
-        SDL_Rect to{0, 0, w, h};
-        return SDL_SoftStretchLinear(src, &part, dst, &to) == 0;
+        return RenderersStretch(src, part, dst, w, h, mirrored);
     }
     static Taps columns, rows;
     static std::vector<ptrdiff_t> from;   // each target column's pair of mixed-down columns
@@ -122,6 +138,11 @@ bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surf
         from[static_cast<size_t>(x)] = columns.index[static_cast<size_t>(x)] - first;
         const Uint32 right = static_cast<Uint32>(columns.weight[static_cast<size_t>(x)]);
         across[static_cast<size_t>(x)] = right << 16 | (kStretchWeightOne - right);
+    }
+    // Mirrored, target column x takes what column w - 1 - x would.
+    if (mirrored) {
+        std::reverse(from.begin(), from.end());
+        std::reverse(across.begin(), across.end());
     }
     const int srcPitch = src->pitch / 4, dstPitch = dst->pitch / 4;
     const Uint32* corner =
@@ -143,18 +164,17 @@ bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surf
     return true;
 }
 
-bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
+bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored) {
     static const bool wide = SDL_HasAVX2() == SDL_TRUE;
-    return StretchLinearOn(wide, src, part, dst, w, h);
+    return StretchLinearOn(wide, src, part, dst, w, h, mirrored);
 }
 #else
-bool StretchLinearOn(bool, SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
-    SDL_Rect to{0, 0, w, h};
-    return SDL_SoftStretchLinear(src, &part, dst, &to) == 0;
+bool StretchLinearOn(bool, SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored) {
+    return RenderersStretch(src, part, dst, w, h, mirrored);
 }
 
-bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
-    return StretchLinearOn(false, src, part, dst, w, h);
+bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored) {
+    return StretchLinearOn(false, src, part, dst, w, h, mirrored);
 }
 #endif
 

@@ -29,6 +29,7 @@ int MixAcrossWide(const Uint16* down, const ptrdiff_t* from, const Uint32* acros
 
 // StretchLinear on the registers picked: 256-bit ones where wide (only where
 // the machine has AVX2), else 128-bit ones; StretchLinear picks the widest.
-bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h);
+bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h,
+                     bool mirrored = false);
 
 }  // namespace kit::detail

@@ -378,6 +378,12 @@ TEST_F(HeadlessKit, TurnedDrawsMatchTheRenderersTurnedCopy) {
          true},
         {"steep, grown, mirrored, blended", 420.7f, 330.1f, 2.6, -1.52, true, true, kit::BlendAlpha, 255, 255, true},
         {"steep, shrunk, tinted", 230.2f, 330.9f, 0.6, 1.62, false, true, kit::BlendAlpha, 255, 90, true},
+        {"upright, mirrored, shrunk, filtered, added", 200.3f, 150.8f, 0.45, 0.0, true, true, kit::BlendAdd, 100, 255,
+         true},
+        {"upright, mirrored, grown past the right edge, filtered", 790.6f, 300.2f, 1.7, 0.0, true, true,
+         kit::BlendAlpha, 255, 255, true},
+        {"a whole turn, mirrored, grown, filtered, tinted", 333.3f, 222.2f, 1.25, 2 * M_PI, true, true,
+         kit::BlendAlpha, 180, 120, true},
     };
     for (const TurnCase& c : cases) {
         for (kit::ImageHandle image : {sprite, cells[0], cells[3], solid}) {

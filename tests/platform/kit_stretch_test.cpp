@@ -1,11 +1,12 @@
 // The kit's bilinear stretch draws what the renderer's own stretch draws, at
 // every size it is asked for: growing, shrinking, one axis only, the part of
-// a sheet, and the thinnest parts, on 128-bit registers and on 256-bit ones
-// where the machine has them (rows whose widths leave every tail of the
-// four- and one-pixel steps, rows shorter than eight, and rows whose last
-// eight overlap the eight before).
+// a sheet, and the thinnest parts, upright and mirrored, on 128-bit registers
+// and on 256-bit ones where the machine has them (rows whose widths leave
+// every tail of the four- and one-pixel steps, rows shorter than eight, and
+// rows whose last eight overlap the eight before).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/kit_state.hpp"
@@ -35,10 +36,11 @@ Uint32 PixelOf(const SDL_Surface* s, int x, int y) {
     return static_cast<const Uint32*>(s->pixels)[static_cast<ptrdiff_t>(y) * (s->pitch / 4) + x];
 }
 
-// Each case stretched by the renderer and by stretch onto surfaces filled
-// alike; every pixel of the two, inside and around the stretch, must agree.
+// Each case stretched by the renderer (its rows then read backwards when
+// mirrored) and by stretch onto surfaces filled alike; every pixel of the
+// two, inside and around the stretch, must agree.
 template <typename Stretch>
-void ExpectRenderersPixels(Stretch stretch) {
+void ExpectRenderersPixels(Stretch stretch, bool mirrored = false) {
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 97, 61, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* viaSdl = SDL_CreateRGBSurfaceWithFormat(0, 700, 500, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* viaKit = SDL_CreateRGBSurfaceWithFormat(0, 700, 500, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -58,6 +60,10 @@ void ExpectRenderersPixels(Stretch stretch) {
         SDL_FillRect(viaKit, nullptr, 0x12345678u);
         SDL_Rect to{0, 0, c.w, c.h};
         ASSERT_EQ(SDL_SoftStretchLinear(src, &c.part, viaSdl, &to), 0);
+        for (int y = 0; mirrored && y < c.h; ++y) {
+            Uint32* row = static_cast<Uint32*>(viaSdl->pixels) + static_cast<ptrdiff_t>(y) * (viaSdl->pitch / 4);
+            std::reverse(row, row + c.w);
+        }
         ASSERT_TRUE(stretch(src, c.part, viaKit, c.w, c.h));
         bool same = true;
         for (int y = 0; y < viaSdl->h && same; ++y) {
@@ -74,15 +80,24 @@ void ExpectRenderersPixels(Stretch stretch) {
 
 }  // namespace
 
-TEST(Stretch, BilinearStretchMatchesTheRenderersStretch) { ExpectRenderersPixels(kit::detail::StretchLinear); }
+TEST(Stretch, BilinearStretchMatchesTheRenderersStretch) {
+    ExpectRenderersPixels([](SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
+        return kit::detail::StretchLinear(src, part, dst, w, h);
+    });
+}
 
 TEST(Stretch, EveryRegisterWidthMatchesTheRenderersStretch) {
     const bool widths[] = {false, true};
     for (const bool wide : widths) {
         if (wide && SDL_HasAVX2() != SDL_TRUE) continue;
         SCOPED_TRACE(wide ? "256-bit registers" : "128-bit registers");
-        ExpectRenderersPixels([wide](SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
-            return kit::detail::StretchLinearOn(wide, src, part, dst, w, h);
-        });
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(mirrored ? "mirrored" : "upright");
+            ExpectRenderersPixels(
+                [wide, mirrored](SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h) {
+                    return kit::detail::StretchLinearOn(wide, src, part, dst, w, h, mirrored);
+                },
+                mirrored);
+        }
     }
 }
