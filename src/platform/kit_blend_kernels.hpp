@@ -159,55 +159,73 @@ V ModulatePixels(V s, V modulation) {
     return PackUnsigned16(Scale255(Low(s), modulation), Scale255(High(s), modulation));
 }
 
-// The row loops: they do as many whole registers as the row holds and
-// return how many pixels that was; the caller does the rest. A register of
-// clear source pixels is skipped where blending or adding it changes nothing.
+// The last few pixels of a row (fewer than a register holds) in one more
+// register, read and written under a mask: 256-bit registers only (AVX2 has
+// masked loads and stores); on 128-bit ones the caller does them one by one.
+// The lanes past the row read as clear pixels and are never written.
+template <typename Kernel>
+int Tail(__m128i, const Uint32*, Uint32*, int, bool, Kernel) {
+    return 0;
+}
+
+#ifdef __AVX2__
+template <typename Kernel>
+int Tail(__m256i, const Uint32* in, Uint32* out, int count, bool skipClear, Kernel kernel) {
+    if (count <= 0) return 0;
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(in), mask);
+    if (skipClear && AllClear(s)) return count;
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(out), mask);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out), mask, kernel(s, d));
+    return count;
+}
+#endif
+
+// The row loops: kernel(source, destination) gives the pixels to store. They
+// do as many whole registers as the row holds, and the tail where registers
+// can be masked, and return how many pixels that was; the caller does the
+// rest. A register of clear source pixels is skipped where blending or adding
+// it changes nothing.
 template <typename V, typename Kernel>
 int EachRegister(const Uint32* in, Uint32* out, int count, bool skipClear, Kernel kernel) {
     int i = 0;
     for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
         const V s = LoadPixels(V{}, in + i);
-        if (!(skipClear && AllClear(s))) StorePixels(out + i, kernel(s, out + i));
+        if (!(skipClear && AllClear(s))) StorePixels(out + i, kernel(s, LoadPixels(s, out + i)));
     }
-    return i;
+    return i + Tail(V{}, in + i, out + i, count - i, skipClear, kernel);
 }
 
 template <typename V>
 int BlendRegisters(const Uint32* in, Uint32* out, int count) {
-    return EachRegister<V>(in, out, count, true, [](V s, const Uint32* d) { return BlendPixels(s, LoadPixels(s, d)); });
+    return EachRegister<V>(in, out, count, true, [](V s, V d) { return BlendPixels(s, d); });
 }
 
 template <typename V>
 int BlendPremultipliedRegisters(const Uint32* in, Uint32* out, int count) {
-    return EachRegister<V>(in, out, count, false,
-                           [](V q, const Uint32* d) { return BlendPremultipliedPixels(q, LoadPixels(q, d)); });
+    return EachRegister<V>(in, out, count, false, [](V q, V d) { return BlendPremultipliedPixels(q, d); });
 }
 
 template <typename V>
 int GenericBlendRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     const V modulation = ModulationLanes(V{}, m);
-    return EachRegister<V>(in, out, count, true, [&](V s, const Uint32* d) {
-        return GenericBlendPixels(s, LoadPixels(s, d), modulation);
-    });
+    return EachRegister<V>(in, out, count, true, [&](V s, V d) { return GenericBlendPixels(s, d, modulation); });
 }
 
 template <typename V>
 int AddRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     const V modulation = ModulationLanes(V{}, m);
     if ((m.r & m.g & m.b & m.a) == 0xFF) {
-        return EachRegister<V>(in, out, count, true, [&](V s, const Uint32* d) {
-            return AddPixels<V, false>(s, LoadPixels(s, d), modulation);
-        });
+        return EachRegister<V>(in, out, count, true,
+                               [&](V s, V d) { return AddPixels<V, false>(s, d, modulation); });
     }
-    return EachRegister<V>(in, out, count, true, [&](V s, const Uint32* d) {
-        return AddPixels<V, true>(s, LoadPixels(s, d), modulation);
-    });
+    return EachRegister<V>(in, out, count, true, [&](V s, V d) { return AddPixels<V, true>(s, d, modulation); });
 }
 
 template <typename V>
 int ModulateRegisters(const Uint32* in, Uint32* out, int count, const Modulation& m) {
     const V modulation = ModulationLanes(V{}, m);
-    return EachRegister<V>(in, out, count, false, [&](V s, const Uint32*) { return ModulatePixels(s, modulation); });
+    return EachRegister<V>(in, out, count, false, [&](V s, V) { return ModulatePixels(s, modulation); });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The blitters' rows eight pixels at a time, compiled for AVX2 in their own
-// source file; call them only when the machine has AVX2. Each does as many
-// whole groups of eight as the row holds and returns how many pixels that was
+// source file; call them only when the machine has AVX2. Each does the whole
+// row (its last few pixels under a mask) and returns how many pixels that was
 // (0 where the kit was built without them).
 #pragma once
 
