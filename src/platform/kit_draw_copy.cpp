@@ -54,7 +54,7 @@ const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, i
     const StretchKey key{picture.serial, part, w, h, bilinear, mirrored};
     Stretch& s = Kept().SlotFor(key, w, h, keep);
     if (s.key == key) return s.surface;
-    if (!Kept().Grow(s, w, h, 64)) return nullptr;
+    if (!Kept().Grow(s, w, h, 8)) return nullptr;
     SDL_Rect sized{0, 0, w, h};
     const bool stretched = bilinear ? StretchLinear(picture.keyedPixels, part, s.surface, w, h, mirrored)
                                     : SDL_SoftStretch(picture.keyedPixels, &part, s.surface, &sized) == 0;

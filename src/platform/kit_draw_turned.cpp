@@ -216,7 +216,7 @@ bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Re
         if (!source) return false;
         sized = SDL_Rect{0, 0, target.w, target.h};
     }
-    if (!Pictures().Grow(t, box.rect.w, box.rect.h, 32)) return false;
+    if (!Pictures().Grow(t, box.rect.w, box.rect.h, 8)) return false;
     if (t.spans.size() < static_cast<size_t>(box.rect.h)) t.spans.resize(static_cast<size_t>(box.rect.h));
     const Pixels from = PixelsOf(source, sized);
     const Pixels to = PixelsOf(t.surface, SDL_Rect{0, 0, box.rect.w, box.rect.h});
