@@ -130,5 +130,4 @@ void ModulateRow(const Uint32* in, Uint32* out, int count, const Modulation& m) 
     for (; i < count; ++i) out[i] = ModulatePixel(in[i], m);
 }
 
-
 }  // namespace kit::detail

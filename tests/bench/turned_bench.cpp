@@ -43,34 +43,38 @@ void BM_TurnedBandTrail(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnedBandTrail)->Unit(benchmark::kMicrosecond);
 
-// Sixty small turned particles, as a spray stream draws them.
-void BM_TurnedParticles(benchmark::State& state) {
+// Soft discs drawn added and filtered, as effects draw them: each iteration
+// calls draw(disc, iteration) to draw its discs.
+template <typename Draw>
+void DrawDiscs(benchmark::State& state, Draw draw) {
     BenchKit kit;
     const kit::ImageHandle disc = MakeBenchPicture(64, 64, DiscPixel);
     kit::SetBlendMode(kit::BlendAdd, 100);
     kit::SetBilinearFilter(true);
+    int iteration = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 60; ++i) kit::DrawImageRotatedF(400 + i * 3, 300, 0.3 + i * 0.01, i * 0.1, disc, true, false);
+        draw(disc, iteration++);
         benchmark::DoNotOptimize(kit::ReadScreenPixel(0, 0));
     }
+}
+
+// Sixty small turned particles, as a spray stream draws them.
+void BM_TurnedParticles(benchmark::State& state) {
+    DrawDiscs(state, [](kit::ImageHandle disc, int) {
+        for (int i = 0; i < 60; ++i) kit::DrawImageRotatedF(400 + i * 3, 300, 0.3 + i * 0.01, i * 0.1, disc, true, false);
+    });
 }
 BENCHMARK(BM_TurnedParticles)->Unit(benchmark::kMicrosecond);
 
 // Twenty-two flames, each at its own size, turning a little every frame: no
 // angle comes back, so every draw turns its picture afresh.
 void BM_TurnedFlames(benchmark::State& state) {
-    BenchKit kit;
-    const kit::ImageHandle disc = MakeBenchPicture(64, 64, DiscPixel);
-    kit::SetBlendMode(kit::BlendAdd, 100);
-    kit::SetBilinearFilter(true);
-    double turn = 0;
-    for (auto _ : state) {
-        turn += 0.1047;
+    DrawDiscs(state, [](kit::ImageHandle disc, int iteration) {
+        const double turn = 0.1047 * (iteration + 1);
         for (int i = 0; i < 22; ++i) {
             kit::DrawImageRotatedF(300 + i * 9, 300 + i % 5 * 7, 0.4 + i * 0.018, turn + i * 0.29, disc, true, false);
         }
-        benchmark::DoNotOptimize(kit::ReadScreenPixel(0, 0));
-    }
+    });
 }
 BENCHMARK(BM_TurnedFlames)->Unit(benchmark::kMicrosecond);
 
