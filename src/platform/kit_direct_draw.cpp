@@ -99,7 +99,7 @@ const SDL_Surface* Premultiplied(const Picture& picture) {
 
 }  // namespace
 
-SDL_Surface* DirectTarget() {
+SDL_Surface* DirectTarget(bool clearFirst) {
     auto& s = State();
     if (!s.backSurface || !s.renderer || SDL_GetRenderTarget(s.renderer) != nullptr) return nullptr;
     if (SDL_RenderIsClipEnabled(s.renderer)) return nullptr;
@@ -113,6 +113,7 @@ SDL_Surface* DirectTarget() {
     SDL_RenderGetScale(s.renderer, &scaleX, &scaleY);
     if (scaleX != 1.0f || scaleY != 1.0f) return nullptr;
     SDL_RenderFlush(s.renderer);  // what the renderer still holds goes first
+    if (clearFirst) ClearNow();
     return s.backSurface;
 }
 

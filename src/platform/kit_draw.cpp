@@ -41,7 +41,7 @@ Source Prepare(ImageHandle image, bool transparent) {
 
 int Copy(const Source& source, const SDL_Rect* src, const SDL_FRect& dst) {
     if (!source.texture) return -1;
-    return SDL_RenderCopyF(State().renderer, source.texture, src ? src : &source.rect, &dst) == 0 ? 0 : -1;
+    return SDL_RenderCopyF(DrawingRenderer(), source.texture, src ? src : &source.rect, &dst) == 0 ? 0 : -1;
 }
 
 // Whether the rectangle (x, y, w, h) misses the draw target altogether, so
@@ -65,7 +65,7 @@ bool PlainDrawState() {
 int CopyRuns(const Picture& picture, float x, float y) {
     const int left = static_cast<int>(x);
     const int top = static_cast<int>(y);
-    SDL_Renderer* renderer = State().renderer;
+    SDL_Renderer* renderer = DrawingRenderer();
     SDL_Texture* keyed = picture.keyed;
     SDL_Texture* opaque = picture.opaque;
     ApplyDrawState(opaque, false);
@@ -142,9 +142,8 @@ int DrawImageRotatedF(float cx, float cy, double scale, double angle, ImageHandl
     auto source = detail::Prepare(image, transparent);
     if (!source.texture) return -1;
     SDL_RendererFlip flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    return SDL_RenderCopyExF(State().renderer, source.texture, &source.rect, &dst, degrees, nullptr, flip) == 0
-               ? 0
-               : -1;
+    SDL_Renderer* renderer = detail::DrawingRenderer();
+    return SDL_RenderCopyExF(renderer, source.texture, &source.rect, &dst, degrees, nullptr, flip) == 0 ? 0 : -1;
 }
 
 int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
@@ -179,7 +178,7 @@ int DrawImageQuadF(float x1, float y1, float x2, float y2, float x3, float y3, f
         {{x4, y4}, colour, {u0, v1}},
     };
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    return SDL_RenderGeometry(State().renderer, source.texture, corners, 4, indices, 6) == 0 ? 0 : -1;
+    return SDL_RenderGeometry(detail::DrawingRenderer(), source.texture, corners, 4, indices, 6) == 0 ? 0 : -1;
 }
 
 int DrawImagePart(int x, int y, int srcX, int srcY, int srcW, int srcH, ImageHandle image, bool transparent) {
@@ -214,7 +213,8 @@ int DrawRect(int x1, int y1, int x2, int y2, Colour colour, bool filled) {
     SDL_SetRenderDrawBlendMode(s.renderer, mode);
     SDL_SetRenderDrawColor(s.renderer, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
                            detail::BlendAlphaValue());
-    int result = filled ? SDL_RenderFillRect(s.renderer, &rect) : SDL_RenderDrawRect(s.renderer, &rect);
+    SDL_Renderer* renderer = detail::DrawingRenderer();
+    int result = filled ? SDL_RenderFillRect(renderer, &rect) : SDL_RenderDrawRect(renderer, &rect);
     return result == 0 ? 0 : -1;
 }
 

@@ -63,17 +63,12 @@ const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, i
     return s.surface;
 }
 
-bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& part, const SDL_FRect& dst) {
-    // The kept pixels are the keyed ones, which serve an opaque draw too when
-    // the picture has no transparent pixel.
-    if (!picture.keyedPixels || (!transparent && picture.keyed != picture.opaque)) return false;
-    SDL_Surface* target = DirectTarget();
-    if (!target) return false;
-    const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                      static_cast<int>(dst.h)};
-    BlitMode mode = DrawStateBlitMode(transparent);
+namespace {
+
+// The picture's part copied to the rectangle at of the target, stretched
+// when at is not the part's size.
+bool PutCopy(const Picture& picture, const SDL_Rect& part, SDL_Surface* target, const SDL_Rect& at, BlitMode mode) {
     if (at.w == part.w && at.h == part.h) return PutPicture(picture, part, target, at.x, at.y, mode);
-    if (at.w <= 0 || at.h <= 0) return true;  // nothing to draw
     const bool bilinear = State().draw.bilinear;
     // Wholly on the target, a nearest copy is scaled and blended in one pass
     // by the generated blitter; otherwise the stretched copy is blitted.
@@ -81,6 +76,27 @@ bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& pa
     mode.generic = inside && !bilinear;
     const SDL_Surface* stretched = StretchedPart(picture, part, at.w, at.h, bilinear);
     return stretched && PutBlock(stretched, SDL_Rect{0, 0, at.w, at.h}, target, at.x, at.y, mode);
+}
+
+}  // namespace
+
+bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& part, const SDL_FRect& dst) {
+    // The kept pixels are the keyed ones, which serve an opaque draw too when
+    // the picture has no transparent pixel.
+    if (!picture.keyedPixels || (!transparent && picture.keyed != picture.opaque)) return false;
+    const BlitMode mode = DrawStateBlitMode(transparent);
+    // Unblended, the copy writes every pixel of its rectangle: what is left
+    // of the screen's clear there need not be done.
+    const bool covers = mode.blend == SDL_BLENDMODE_NONE;
+    SDL_Surface* target = DirectTarget(!covers);
+    if (!target) return false;
+    const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    if (at.w <= 0 || at.h <= 0) return true;  // nothing to draw
+    const bool drawn = PutCopy(picture, part, target, at, mode);
+    if (covers && drawn) ClearCoveredBy(at);
+    if (covers && !drawn) ClearNow();  // the renderer draws it instead, over the clear
+    return drawn;
 }
 
 }  // namespace kit::detail

@@ -13,7 +13,7 @@ SDL_Surface* ReadBackBuffer(const SDL_Rect& rect) {
     if (!out) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(s.renderer);
     SDL_SetRenderTarget(s.renderer, nullptr);
-    int result = SDL_RenderReadPixels(s.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+    int result = SDL_RenderReadPixels(DrawingRenderer(), &rect, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
     SDL_SetRenderTarget(s.renderer, previous);
     if (result != 0) {
         SDL_FreeSurface(out);

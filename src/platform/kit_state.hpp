@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
@@ -103,6 +104,11 @@ struct KitState {
     SDL_Texture* windowTexture = nullptr;
     SDL_AudioDeviceID audioDevice = 0;
 
+    // The back buffer's clear, put off: the parts of the screen still to be
+    // filled black (see ClearLater).
+    std::array<SDL_Rect, 8> clearLeft{};
+    int clearLeftCount = 0;
+
     bool colourKeySet = false;
     std::uint8_t keyR = 0, keyG = 0, keyB = 0;
     DrawState draw;
@@ -137,7 +143,23 @@ std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed);
 // The back buffer when drawing straight into it gives the pixels the
 // renderer would draw (no render target, clip, viewport offset or scaling),
 // with everything the renderer still holds drawn first; nullptr otherwise.
-SDL_Surface* DirectTarget();
+// The put-off clear is done first too, unless the caller is about to cover
+// its rectangle whole and says so with ClearCoveredBy afterwards.
+SDL_Surface* DirectTarget(bool clearFirst = true);
+
+// Clearing the back buffer is put off until something draws on it or reads
+// it: a frame's first draws are usually opaque copies that cover the screen
+// (a scrolling background), and a clear they cover need never be done. The
+// clear is also what evicts the back buffer from the caches, since the fill
+// bypasses them, so putting it off makes those copies faster too.
+void ClearLater();
+// Fills what is left of a put-off clear.
+void ClearNow();
+// The rectangle was just drawn over whole: no longer left to clear.
+void ClearCoveredBy(const SDL_Rect& drawn);
+// The renderer, about to draw on its target or read it: what is left of a
+// put-off clear is done first.
+SDL_Renderer* DrawingRenderer();
 
 // How a blitter modulates the source: each channel times its value / 255.
 struct Modulation {

@@ -177,7 +177,7 @@ int DrawSjisText(float x, float y, Colour colour, FontHandle font, const std::st
     if (!text) return sjis.empty() ? 0 : -1;
     ApplyDrawState(text->texture, true);
     SDL_FRect dst{x, y, static_cast<float>(text->width), static_cast<float>(text->height)};
-    return SDL_RenderCopyF(State().renderer, text->texture, nullptr, &dst) == 0 ? 0 : -1;
+    return SDL_RenderCopyF(DrawingRenderer(), text->texture, nullptr, &dst) == 0 ? 0 : -1;
 }
 
 std::string FormatText(const char* format, va_list args) {

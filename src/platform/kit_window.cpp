@@ -232,6 +232,10 @@ int ClearDrawTarget() {
     auto& s = State();
     if (!s.renderer) return -1;
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    if (SDL_GetRenderTarget(s.renderer) == nullptr) {
+        detail::ClearLater();
+        return 0;
+    }
     return SDL_RenderClear(s.renderer) == 0 ? 0 : -1;
 }
 
@@ -256,6 +260,7 @@ void PresentFrame() {
     if (!s.renderer) return;
     SDL_Texture* target = SDL_GetRenderTarget(s.renderer);
     SDL_SetRenderTarget(s.renderer, nullptr);
+    detail::ClearNow();
     detail::DrawDebugOverlay();
     SDL_RenderFlush(s.renderer);
     if (IsHeadless()) {

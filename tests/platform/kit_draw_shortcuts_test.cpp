@@ -3,8 +3,10 @@
 // by run, and draws that miss the screen skipped.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -488,4 +490,79 @@ TEST_F(HeadlessKit, QuadsDrawThePixelsOfTheRenderersGeometry) {
     kit::SetBlendMode(kit::BlendNone, 0);
     kit::SetDrawTint(255, 255, 255);
     kit::SetBilinearFilter(false);
+}
+
+TEST_F(HeadlessKit, PutOffClearLeavesThePixelsOfAClearDoneAtOnce) {
+    auto striped = MakePicture(Path("striped.png"), 500, 600, [](int x, int y) -> std::uint32_t {
+        return 0xFF000000u | static_cast<std::uint32_t>((x * 3 & 255) << 16 | (y & 255) << 8 | ((x ^ y) & 255));
+    });
+    auto tile = MakePicture(Path("tile.png"), 30, 20, [](int x, int y) -> std::uint32_t {
+        return 0xFF000000u | static_cast<std::uint32_t>(x * 8 << 16 | y * 12 << 8 | 200);
+    });
+    auto sprite = MakePicture(Path("sprite.png"), 40, 40, [](int x, int y) -> std::uint32_t {
+        return (x + y) % 5 == 0 ? 0xFFEA7A62u : 0x90000000u | static_cast<std::uint32_t>(x * 6 << 16 | y * 6);
+    });
+    auto canvas = kit::MakeOffscreenImage(50, 50);
+    ASSERT_GE(striped, 0);
+    ASSERT_GE(tile, 0);
+    ASSERT_GE(sprite, 0);
+    ASSERT_GE(canvas, 0);
+
+    const auto copy = [](kit::ImageHandle image, int x, int y) { kit::DrawImage(x, y, image, false); };
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"two copies covering the screen between them (a scrolling background)",
+         [&] {
+             copy(striped, -250, 0);
+             copy(striped, 250, 0);
+         }},
+        {"a copy covering part of the screen", [&] { copy(tile, 300, 200); }},
+        {"copies off the screen and across its edges",
+         [&] {
+             copy(tile, 900, 10);
+             copy(tile, -10, -5);
+             copy(tile, 785, 590);
+         }},
+        {"scattered copies cutting the rest into more pieces than are kept",
+         [&] {
+             for (int i = 0; i < 24; ++i) copy(tile, (i * 137) % 760, (i * 71) % 570);
+         }},
+        {"a scaled opaque copy",
+         [&] { kit::DrawImageRotatedF(400.5f, 300.25f, 2.5, 0.0, tile, false); }},
+        {"blended, turned and rectangle draws over a copy and over the clear",
+         [&] {
+             copy(tile, 100, 100);
+             kit::DrawImage(110, 90, sprite, true);
+             kit::DrawImageRotatedF(130, 130, 1.0, 0.7, sprite, true);
+             kit::SetBlendMode(kit::BlendAlpha, 128);
+             kit::DrawRect(90, 95, 160, 160, kit::MakeColour(0, 200, 90), true);
+             kit::SetBlendMode(kit::BlendNone, 0);
+             copy(tile, 120, 120);
+         }},
+        {"an off-screen image drawn after a copy",
+         [&] {
+             copy(tile, 200, 200);
+             kit::DrawImage(210, 205, canvas, false);
+         }},
+        {"nothing drawn", [] {}},
+    };
+    for (const Case& c : cases) {
+        // The last frame left white everywhere: any pixel the clear missed shows.
+        auto frame = [&](bool clearAtOnce) {
+            kit::SetBlendMode(kit::BlendNone, 0);
+            kit::DrawRect(0, 0, 800, 600, kit::MakeColour(255, 255, 255), true);
+            kit::PresentFrame();
+            kit::ClearDrawTarget();
+            if (clearAtOnce) kit::ReadScreenPixel(0, 0);  // reading the screen does the clear
+            c.draw();
+            return Screen();
+        };
+        const auto atOnce = frame(true);
+        const auto putOff = frame(false);
+        EXPECT_EQ(FirstDifference(putOff, atOnce), "") << c.name;
+        EXPECT_EQ(std::count(putOff.begin(), putOff.end(), 0xFFFFFFFFu), 0) << c.name << ": the last frame shows";
+    }
 }
