@@ -99,6 +99,9 @@ V Scale255(V a, V b) { return DivideBy255(Multiply16(a, b)); }
 template <typename V>
 bool AllClear(V s) { return AllOnes(Equal32(ShiftRight32(s, 24), Zero(s))); }
 
+template <typename V>
+bool AllSolid(V s) { return AllOnes(Equal32(ShiftRight32(s, 24), Splat32(s, 0xFF))); }
+
 // The alpha blitter (BlendPixel).
 template <typename V>
 V BlendPixels(V s, V d) {
@@ -185,20 +188,23 @@ int Tail(__m256i, const Uint32* in, Uint32* out, int count, bool skipClear, Kern
 // do as many whole registers as the row holds, and the tail where registers
 // can be masked, and return how many pixels that was; the caller does the
 // rest. A register of clear source pixels is skipped where blending or adding
-// it changes nothing.
+// it changes nothing, and one of solid pixels stored as it is where the kernel
+// would give it back (a plain blend).
 template <typename V, typename Kernel>
-int EachRegister(const Uint32* in, Uint32* out, int count, bool skipClear, Kernel kernel) {
+int EachRegister(const Uint32* in, Uint32* out, int count, bool skipClear, Kernel kernel,
+                 bool copySolid = false) {
     int i = 0;
     for (; i + kPixelsIn<V> <= count; i += kPixelsIn<V>) {
         const V s = LoadPixels(V{}, in + i);
-        if (!(skipClear && AllClear(s))) StorePixels(out + i, kernel(s, LoadPixels(s, out + i)));
+        if (skipClear && AllClear(s)) continue;
+        StorePixels(out + i, copySolid && AllSolid(s) ? s : kernel(s, LoadPixels(s, out + i)));
     }
     return i + Tail(V{}, in + i, out + i, count - i, skipClear, kernel);
 }
 
 template <typename V>
 int BlendRegisters(const Uint32* in, Uint32* out, int count) {
-    return EachRegister<V>(in, out, count, true, [](V s, V d) { return BlendPixels(s, d); });
+    return EachRegister<V>(in, out, count, true, [](V s, V d) { return BlendPixels(s, d); }, true);
 }
 
 template <typename V>

@@ -207,12 +207,15 @@ Uint32* PixelOf(SDL_Surface* s, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch) + x;
 }
 
-// A 256 x 256 source with alpha along x and channel values along y.
+// A 256 x 256 source with alpha along x (but for every third row) and channel
+// values along y.
 SDL_Surface* AlphaRamp() {
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; src && y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
-            *PixelOf(src, x, y) = static_cast<Uint32>(x) << 24 | static_cast<Uint32>(y) << 16 |
+            // Every third row has long solid and clear runs, which fill whole registers.
+            const int alpha = y % 3 != 2 ? x : x < 100 ? 255 : x < 200 ? 0 : x;
+            *PixelOf(src, x, y) = static_cast<Uint32>(alpha) << 24 | static_cast<Uint32>(y) << 16 |
                                   static_cast<Uint32>(255 - y) << 8 | static_cast<Uint32>((y * 3) & 255);
         }
     }
