@@ -101,17 +101,8 @@ const SDL_Surface* Premultiplied(const Picture& picture) {
 
 SDL_Surface* DirectTarget(bool clearFirst) {
     auto& s = State();
+    // The renderer never has a clip, viewport offset or scale (see KitState).
     if (!s.backSurface || !s.renderer || SDL_GetRenderTarget(s.renderer) != nullptr) return nullptr;
-    if (SDL_RenderIsClipEnabled(s.renderer)) return nullptr;
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(s.renderer, &viewport);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != s.backSurface->w ||
-        viewport.h != s.backSurface->h) {
-        return nullptr;
-    }
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(s.renderer, &scaleX, &scaleY);
-    if (scaleX != 1.0f || scaleY != 1.0f) return nullptr;
     SDL_RenderFlush(s.renderer);  // what the renderer still holds goes first
     if (clearFirst) ClearNow();
     return s.backSurface;

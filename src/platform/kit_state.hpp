@@ -96,7 +96,9 @@ struct KitState {
     bool initialised = false;
     // Every mode draws the frame with SDL's software renderer into the same
     // 800 x 600 ARGB8888 back buffer; a window shows it by uploading it once a
-    // frame into a streaming texture of the window's own renderer.
+    // frame into a streaming texture of the window's own renderer. The kit
+    // never sets a clip, viewport or scale on that renderer: the direct draws,
+    // which write into the back buffer themselves, rely on it.
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* backSurface = nullptr;
     SDL_Window* window = nullptr;
@@ -141,8 +143,8 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
 std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed);
 
 // The back buffer when drawing straight into it gives the pixels the
-// renderer would draw (no render target, clip, viewport offset or scaling),
-// with everything the renderer still holds drawn first; nullptr otherwise.
+// renderer would draw (no render target), with everything the renderer still
+// holds drawn first; nullptr otherwise.
 // The put-off clear is done first too, unless the caller is about to cover
 // its rectangle whole and says so with ClearCoveredBy afterwards.
 SDL_Surface* DirectTarget(bool clearFirst = true);
