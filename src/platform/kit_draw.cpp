@@ -34,7 +34,8 @@ struct Source {
 Source Prepare(ImageHandle image, bool transparent) {
     ImageRecord* record = FindImage(image);
     if (!record || !State().renderer) return {nullptr, {}};
-    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    SDL_Texture* texture = TextureOf(*record->picture, transparent);
+    if (!texture) return {nullptr, {}};
     ApplyDrawState(texture, transparent);
     return {texture, record->source};
 }
@@ -62,12 +63,13 @@ bool PlainDrawState() {
 // copied, the partly transparent ones blended. The renderer places an
 // unscaled copy at the whole pixel toward zero of its position, and so does
 // this.
-int CopyRuns(const Picture& picture, float x, float y) {
+int CopyRuns(Picture& picture, float x, float y) {
     const int left = static_cast<int>(x);
     const int top = static_cast<int>(y);
     SDL_Renderer* renderer = DrawingRenderer();
-    SDL_Texture* keyed = picture.keyed;
-    SDL_Texture* opaque = picture.opaque;
+    SDL_Texture* keyed = TextureOf(picture, true);
+    SDL_Texture* opaque = TextureOf(picture, false);
+    if (!keyed || !opaque) return -1;
     ApplyDrawState(opaque, false);
     if (keyed != opaque) ApplyDrawState(keyed, true);
     for (const PictureRun& run : picture.runs) {
@@ -107,7 +109,7 @@ int DrawImageF(float x, float y, ImageHandle image, bool transparent) {
     const SDL_Rect& rect = record->source;
     if (detail::OffTarget(x, y, static_cast<float>(rect.w), static_cast<float>(rect.h))) return 0;
     const SDL_FRect dst{x, y, static_cast<float>(rect.w), static_cast<float>(rect.h)};
-    const detail::Picture& picture = *record->picture;
+    detail::Picture& picture = *record->picture;
     if (detail::DrawCopyDirect(picture, transparent, rect, dst)) return 0;
     const bool wholePicture = rect.x == 0 && rect.y == 0 && rect.w == picture.width && rect.h == picture.height;
     if (transparent && wholePicture && !picture.runs.empty() && detail::PlainDrawState()) {

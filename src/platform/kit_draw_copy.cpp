@@ -83,7 +83,7 @@ bool PutCopy(const Picture& picture, const SDL_Rect& part, SDL_Surface* target, 
 bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& part, const SDL_FRect& dst) {
     // The kept pixels are the keyed ones, which serve an opaque draw too when
     // the picture has no transparent pixel.
-    if (!picture.keyedPixels || (!transparent && picture.keyed != picture.opaque)) return false;
+    if (!picture.keyedPixels || (!transparent && picture.transparentPixels)) return false;
     const BlitMode mode = DrawStateBlitMode(transparent);
     // Unblended, the copy writes every pixel of its rectangle: what is left
     // of the screen's clear there need not be done.

@@ -45,9 +45,10 @@ Picture::~Picture() {
         decode->cancelled = true;
         decode->FreeSurfaces();
     }
-    if (opaque && opaque != keyed) SDL_DestroyTexture(opaque);
+    if (opaque) SDL_DestroyTexture(opaque);
     if (keyed) SDL_DestroyTexture(keyed);
-    if (keyedPixels) SDL_FreeSurface(keyedPixels);
+    SDL_FreeSurface(keyedPixels);
+    SDL_FreeSurface(opaquePixels);
     SDL_FreeSurface(premultiplied);
 }
 
@@ -178,10 +179,12 @@ std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed) {
 
 namespace {
 
-bool MakeTextures(Picture& picture, SDL_Surface* opaque, SDL_Surface* keyed) {
-    picture.opaque = TextureFromSurface(opaque);
-    picture.keyed = keyed ? TextureFromSurface(keyed) : picture.opaque;
-    return picture.keyed && picture.opaque;
+// Gives a decoded picture its pixels: the opaque version, and the keyed one
+// (nullptr when the picture has no transparent pixel and the opaque one serves).
+void SetPixels(Picture& picture, SDL_Surface* opaque, SDL_Surface* keyed) {
+    picture.transparentPixels = keyed != nullptr;
+    picture.keyedPixels = keyed ? keyed : opaque;
+    picture.opaquePixels = keyed ? opaque : nullptr;
 }
 
 void CountFailure(const char* path) {
@@ -200,15 +203,15 @@ std::shared_ptr<Picture> LoadPictureNow(const std::string& resolved, const char*
     picture->height = argb->h;
     bool keyed = false;
     SDL_Surface* opaque = SplitOpaqueAndKeyed(argb, CurrentColourKey(), keyed);
-    bool ok = opaque && MakeTextures(*picture, opaque, keyed ? argb : nullptr);
-    if (ok) {
-        picture->runs = CutIntoRuns(argb);
-        picture->keyedPixels = keyed ? argb : opaque;
+    if (!opaque) {
+        SDL_FreeSurface(argb);
+        ++State().loadFailures;
+        return nullptr;
     }
-    if (opaque && opaque != picture->keyedPixels) SDL_FreeSurface(opaque);
-    if (argb != picture->keyedPixels) SDL_FreeSurface(argb);
-    if (!ok) ++State().loadFailures;
-    return ok ? picture : nullptr;
+    picture->runs = CutIntoRuns(argb);
+    if (!keyed) SDL_FreeSurface(argb);
+    SetPixels(*picture, opaque, keyed ? argb : nullptr);
+    return picture;
 }
 
 // Width and height from a PNG's header; false for any other file.
@@ -257,7 +260,7 @@ void DecodeInBackground(std::string resolved, ColourKey key, std::shared_ptr<Pic
     decode->done.notify_all();
 }
 
-// Pictures still waiting for their textures, in the order they were loaded.
+// Pictures still being decoded, in the order they were loaded.
 std::vector<std::shared_ptr<Picture>>& Decoding() {
     static std::vector<std::shared_ptr<Picture>> decoding;
     return decoding;
@@ -284,7 +287,7 @@ std::shared_ptr<Picture> LoadPicture(const char* path) {
     return picture;
 }
 
-// Makes the textures of a decoded picture (waiting for the decode when wait).
+// Hands a decoded picture its pixels (waiting for the decode when wait).
 // False while the decode still runs.
 bool FinishPicture(Picture& picture, bool wait) {
     if (!picture.decode) return true;
@@ -294,21 +297,13 @@ bool FinishPicture(Picture& picture, bool wait) {
         if (!wait) return false;
         decode.done.wait(lock, [&] { return decode.finished; });
     }
-    bool ok = !decode.failed && decode.opaque->w == picture.width && decode.opaque->h == picture.height &&
-              MakeTextures(picture, decode.opaque, decode.keyed);
-    if (!ok) {
-        if (picture.keyed == picture.opaque) picture.keyed = nullptr;
-        if (picture.opaque) SDL_DestroyTexture(picture.opaque);
-        if (picture.keyed) SDL_DestroyTexture(picture.keyed);
-        picture.keyed = picture.opaque = nullptr;
+    if (!decode.failed && decode.opaque->w == picture.width && decode.opaque->h == picture.height) {
+        picture.runs = std::move(decode.runs);
+        SetPixels(picture, decode.opaque, decode.keyed);
+        decode.opaque = decode.keyed = nullptr;
+    } else {
         ++State().loadFailures;
         std::fprintf(stderr, "kit: a picture file is broken\n");
-    }
-    if (ok) {
-        picture.runs = std::move(decode.runs);
-        SDL_Surface*& kept = decode.keyed ? decode.keyed : decode.opaque;
-        picture.keyedPixels = kept;
-        kept = nullptr;
     }
     decode.FreeSurfaces();
     lock.unlock();
@@ -333,7 +328,8 @@ ImageRecord* FindImage(ImageHandle image) {
     ImageRecord* record = LookUp(image);
     if (!record) return nullptr;
     FinishPicture(*record->picture, true);
-    return record->picture->opaque ? record : nullptr;
+    const Picture& picture = *record->picture;
+    return picture.keyedPixels || picture.keyed ? record : nullptr;
 }
 
 void FinishDecodedPictures(int budgetMs) {
@@ -350,9 +346,27 @@ void FreeAllImages() {
     Images().clear();
 }
 
+SDL_Texture* TextureOf(Picture& picture, bool transparent) {
+    if (transparent || !picture.transparentPixels) {
+        if (!picture.keyed && picture.keyedPixels) picture.keyed = TextureFromSurface(picture.keyedPixels);
+        return picture.keyed;
+    }
+    if (!picture.opaque && picture.opaquePixels) {
+        picture.opaque = TextureFromSurface(picture.opaquePixels);
+        if (picture.opaque) {
+            SDL_FreeSurface(picture.opaquePixels);  // the texture holds them now
+            picture.opaquePixels = nullptr;
+        }
+    }
+    return picture.opaque;
+}
+
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb) {
+    // From here on the textures alone hold the picture's pixels: they are made
+    // before the pixels they are made from go.
+    if (!TextureOf(picture, true) || !TextureOf(picture, false)) return;
     picture.runs.clear();  // the runs and pixels kept describe the pixels loaded, not these
-    if (picture.keyedPixels) SDL_FreeSurface(picture.keyedPixels);
+    SDL_FreeSurface(picture.keyedPixels);
     picture.keyedPixels = nullptr;
     SDL_FreeSurface(picture.premultiplied);
     picture.premultiplied = nullptr;
@@ -363,8 +377,8 @@ void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* ar
     SDL_Surface* copy = SDL_DuplicateSurface(argb);
     if (!copy) return;
     MakeOpaque(copy);
-    SDL_UpdateTexture(picture.opaque, &rect, copy->pixels, copy->pitch);
-    if (picture.keyed != picture.opaque) {
+    SDL_UpdateTexture(TextureOf(picture, false), &rect, copy->pixels, copy->pitch);
+    if (picture.transparentPixels) {
         ApplyColourKey(copy, CurrentColourKey());
         SDL_UpdateTexture(picture.keyed, &rect, copy->pixels, copy->pitch);
     }
@@ -415,7 +429,6 @@ ImageHandle MakeOffscreenImage(int width, int height) {
     picture->keyed = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                        width, height);
     if (!picture->keyed) return -1;
-    picture->opaque = picture->keyed;
     // Starts opaque black, like a freshly cleared screen.
     SDL_Texture* previous = SDL_GetRenderTarget(s.renderer);
     SDL_SetRenderTarget(s.renderer, picture->keyed);

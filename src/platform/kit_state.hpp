@@ -26,14 +26,17 @@ struct PictureRun {
     bool opaque;
 };
 
-// One decoded picture on the GPU. `keyed` has the colour key turned into
-// transparent pixels; `opaque` shows every pixel with full alpha. Both point
-// to the same texture when the picture has no transparent pixel at all, and
-// for off-screen images (render targets).
+// One decoded picture: its pixels with the colour key turned into transparent
+// pixels (`keyedPixels`), which the kit's own draws read, and the renderer's
+// textures, made only when a draw goes through the renderer. `keyed` is the
+// texture of the keyed pixels; `opaque`, which shows every pixel with full
+// alpha, is made only for a picture with transparent pixels (otherwise
+// `keyed` serves both). An off-screen image (a render target) has only its
+// `keyed` texture.
 //
-// A picture file is decoded on a background thread; its textures are made on
-// the frame thread once the decode is done (at a present, or at once when the
-// picture is first drawn), so `keyed` and `opaque` are null until then.
+// A picture file is decoded on a background thread and handed over on the
+// frame thread once the decode is done (at a present, or at once when the
+// picture is first drawn); until then it has no pixels.
 struct PictureDecode;
 std::uint64_t NewPictureSerial();
 struct Picture {
@@ -46,6 +49,7 @@ struct Picture {
     int width = 0;
     int height = 0;
     bool renderTarget = false;
+    bool transparentPixels = false;  // the keyed pixels differ from the opaque ones
     std::shared_ptr<PictureDecode> decode;  // while the file is being decoded
     // The whole picture with the colour key applied, cut into rectangles: an
     // unscaled keyed draw of the whole picture at the plain draw state copies
@@ -54,16 +58,23 @@ struct Picture {
     // of the work. Empty when the picture has too many small runs for that
     // to pay off, and emptied when a screen capture writes into the picture.
     std::vector<PictureRun> runs;
-    // The keyed texture's pixels (ARGB8888), kept for the kit's own blending
-    // and turning; null for off-screen images and once a screen capture has
-    // written into the picture.
+    // The keyed pixels (ARGB8888), kept for the kit's own blending and
+    // turning; null for off-screen images and once a screen capture has
+    // written into the picture (its textures then hold its pixels).
     SDL_Surface* keyedPixels = nullptr;
+    // Every pixel at full alpha, for the opaque texture of a picture with
+    // transparent pixels, until that texture is made.
+    SDL_Surface* opaquePixels = nullptr;
     // The partly transparent runs' pixels premultiplied (PremultiplyPixel),
     // the rest clear: made the first time the whole picture is blended at the
     // plain draw state, and dropped with keyedPixels.
     mutable SDL_Surface* premultiplied = nullptr;
     ~Picture();
 };
+
+// The texture a draw through the renderer uses (keyed when transparent),
+// made on first use; nullptr when it cannot be made.
+SDL_Texture* TextureOf(Picture& picture, bool transparent);
 
 // A handle: a picture and the rectangle of it the handle shows (grid cells
 // share one picture).
@@ -131,8 +142,8 @@ inline KitState& State() {
 // Image table access; nullptr for an unknown handle or a picture whose file
 // turned out broken. Waits for the picture's decode when it is still running.
 ImageRecord* FindImage(ImageHandle image);
-// Makes the textures of pictures whose background decode has finished, for
-// at most budgetMs (the rest wait for a later frame or their first draw).
+// Hands over the pictures whose background decode has finished, for at most
+// budgetMs (the rest wait for a later frame or their first draw).
 void FinishDecodedPictures(int budgetMs);
 void FreeAllImages();
 // Replaces pixels of a picture from an ARGB8888 surface of the same size as rect.

@@ -269,8 +269,8 @@ void PresentFrame() {
         ShowInWindow();
     }
     SDL_SetRenderTarget(s.renderer, target);
-    // Pictures decoded in the background get their textures a few at a time
-    // between frames, so that few are left for a scene's first draw.
+    // Pictures decoded in the background are handed over between frames, so
+    // that few are left for a scene's first draw.
     detail::FinishDecodedPictures(kPictureMsPerFrame);
 }
 

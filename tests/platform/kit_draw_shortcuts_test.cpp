@@ -56,7 +56,7 @@ void DrawBackdrop() {
 void DrawReference(kit::ImageHandle image, float x, float y, bool transparent, bool turned) {
     const kit::detail::ImageRecord* record = kit::detail::FindImage(image);
     ASSERT_NE(record, nullptr);
-    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    SDL_Texture* texture = kit::detail::TextureOf(*record->picture, transparent);
     kit::detail::ApplyDrawState(texture, transparent);
     const SDL_FRect dst{x, y, static_cast<float>(record->source.w), static_cast<float>(record->source.h)};
     if (turned) {
@@ -311,7 +311,7 @@ void DrawReferenceTurned(kit::ImageHandle image, float cx, float cy, double scal
                          bool transparent) {
     const kit::detail::ImageRecord* record = kit::detail::FindImage(image);
     ASSERT_NE(record, nullptr);
-    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    SDL_Texture* texture = kit::detail::TextureOf(*record->picture, transparent);
     kit::detail::ApplyDrawState(texture, transparent);
     const float w = static_cast<float>(record->source.w * scale), h = static_cast<float>(record->source.h * scale);
     const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
@@ -426,7 +426,7 @@ namespace {
 void DrawReferenceQuad(kit::ImageHandle image, const float (&xy)[8], bool transparent) {
     const kit::detail::ImageRecord* record = kit::detail::FindImage(image);
     ASSERT_NE(record, nullptr);
-    SDL_Texture* texture = transparent ? record->picture->keyed : record->picture->opaque;
+    SDL_Texture* texture = kit::detail::TextureOf(*record->picture, transparent);
     kit::detail::ApplyDrawState(texture, transparent);
     const float w = static_cast<float>(record->picture->width), h = static_cast<float>(record->picture->height);
     const SDL_Rect& r = record->source;

@@ -209,6 +209,24 @@ TEST_F(HeadlessKit, ScreenCaptureAndOffscreenImages) {
     SDL_FreeSurface(shot);
 }
 
+TEST_F(HeadlessKit, CaptureIntoALoadedPictureKeepsItsOtherPixelsAndItsKey) {
+    // Never drawn before the capture: the capture starts from the pixels loaded.
+    auto pic = MakePicture(Path("cap.png"), 4, 1, [](int x, int) { return x == 0 ? kKey : kRed; });
+    ASSERT_GE(pic, 0);
+    kit::DrawRect(100, 100, 101, 101, kit::MakeColour(0, 0, 255), true);
+    kit::DrawRect(101, 100, 102, 101, kit::MakeColour(234, 122, 98), true);
+    ASSERT_EQ(kit::CaptureScreen(100, 100, 102, 101, pic), 0);
+    kit::DrawRect(0, 0, 800, 600, kit::MakeColour(0, 255, 0), true);
+    kit::DrawImage(200, 200, pic, true);
+    kit::DrawImage(200, 210, pic, false);
+    const kit::Colour keyed[] = {0x0000FFu, 0x00FF00u, 0xFF0000u, 0xFF0000u};
+    const kit::Colour opaque[] = {0x0000FFu, 0xEA7A62u, 0xFF0000u, 0xFF0000u};
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(kit::ReadScreenPixel(200 + x, 200), keyed[x]) << "keyed, pixel " << x;
+        EXPECT_EQ(kit::ReadScreenPixel(200 + x, 210), opaque[x]) << "opaque, pixel " << x;
+    }
+}
+
 TEST_F(HeadlessKit, MissingPicturesGiveInvalidHandlesAndCountFailures) {
     int before = kit::LoadFailureCount();
     EXPECT_EQ(kit::LoadImage(Path("nothing.png").c_str()), -1);
