@@ -103,6 +103,7 @@ bool CreateBackBuffer() {
     auto& s = State();
     s.backSurface = SDL_CreateRGBSurfaceWithFormat(0, s.screenW, s.screenH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s.backSurface) return false;
+    s.clearLeftCount = 0;  // a clear put off on an earlier back buffer is not this one's
     s.renderer = SDL_CreateSoftwareRenderer(s.backSurface);
     return s.renderer != nullptr;
 }
