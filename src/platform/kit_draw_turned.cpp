@@ -133,21 +133,6 @@ void TurnByQuarters(const Pixels& src, const Pixels& dst, int quarters, bool mir
     }
 }
 
-// Cuts [begin, end) down to the x for which from + x * step can lie in
-// [low, high) (inverse is 1 / step), widened by a pixel each way: the run is
-// then cut pixel by pixel to the traces that land inside, so this cut only has
-// to keep every x that can, and the rounding of the division stays well within
-// that pixel.
-void KeepWithin(double from, int step, double inverse, double low, double high, double& begin, double& end) {
-    if (step == 0) {
-        if (from < low || from >= high) end = begin;
-        return;
-    }
-    const double reachLow = (low - from) * inverse, reachHigh = (high - from) * inverse;
-    begin = std::max(begin, std::floor(std::min(reachLow, reachHigh)) - 1);
-    end = std::min(end, std::ceil(std::max(reachLow, reachHigh)) + 1);
-}
-
 // Any other angle: each target pixel's centre traced back into the source in
 // 16.16 fixed point; pixels whose trace falls outside the source are clear.
 // The traces of a row move in a straight line, so those inside form one run
@@ -162,27 +147,19 @@ void TurnFreely(const Pixels& src, const Pixels& dst, const TurnedBox& box, SDL_
     const int lastCol = smooth ? src.w - 2 : src.w - 1, lastRow = smooth ? src.h - 2 : src.h - 1;
     const int firstCol = smooth && mirrored ? 1 : 0;
     const int lastColTraced = smooth && mirrored ? lastCol + 1 : lastCol;
-    const double acrossLow = firstCol * 65536.0, acrossHigh = (lastColTraced + 1) * 65536.0;
-    const double downHigh = (lastRow + 1) * 65536.0;
-    const double perCos = cosFixed != 0 ? 1.0 / cosFixed : 0, perSin = sinFixed != 0 ? 1.0 / sinFixed : 0;
-    auto inside = [&](int sx, int sy) {
-        const int col = sx >> 16, row = sy >> 16;
-        return col >= firstCol && col <= lastColTraced && row >= 0 && row <= lastRow;
-    };
+    const int acrossLow = firstCol * 65536, acrossHigh = (lastColTraced + 1) * 65536;
+    const int downHigh = (lastRow + 1) * 65536;
     for (int y = 0; y < dst.h; ++y) {
         const double fromX = static_cast<double>(box.rect.x) + 0.5 - centre.x;
         const double fromY = static_cast<double>(box.rect.y) + y + 0.5 - centre.y;
         const int rowX = static_cast<int>((cosFixed * fromX - sinFixed * fromY) + cx - kHalf);
         const int rowY = static_cast<int>((sinFixed * fromX + cosFixed * fromY) + cy - kHalf);
-        // The run, worked out from the line and widened by a pixel each way,
-        // then cut to the traces that really fall inside.
-        double begin = 0, end = dst.w;
-        KeepWithin(rowX, cosFixed, perCos, acrossLow, acrossHigh, begin, end);
-        KeepWithin(rowY, sinFixed, perSin, 0, downHigh, begin, end);
-        int first = static_cast<int>(std::clamp(begin, 0.0, static_cast<double>(dst.w)));
-        int last = static_cast<int>(std::clamp(end, 0.0, static_cast<double>(dst.w)));
-        while (first < last && !inside(rowX + first * cosFixed, rowY + first * sinFixed)) ++first;
-        while (last > first && !inside(rowX + (last - 1) * cosFixed, rowY + (last - 1) * sinFixed)) --last;
+        // The traces inside the source form one run of columns: those inside
+        // both the columns and the rows it may read.
+        int first = 0, last = dst.w;
+        KeepWithin(rowX, cosFixed, acrossLow, acrossHigh, first, last);
+        KeepWithin(rowY, sinFixed, 0, downHigh, first, last);
+        if (first >= last) first = last = 0;
         spans[y] = RowSpan{first, last};
         Uint32* out = &dst.at(0, y);
         int sx = rowX + first * cosFixed, sy = rowY + first * sinFixed;

@@ -1,7 +1,9 @@
 // The filtered turn's rows: one pixel at a time, four at a time on SSE2, and
-// the dispatch to eight at a time where the machine has AVX2.
+// the dispatch to eight at a time where the machine has AVX2; and the run of
+// a row's traces that fall inside the source.
 #include "platform/kit_turn_rows.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #ifdef __SSE2__
@@ -129,6 +131,14 @@ int TurnFilteredFours(TurnWalk& walk, Uint32* out, int count) {
             return _mm_unpackhi_epi64(_mm_unpacklo_epi32(p[0], p[1]), _mm_unpacklo_epi32(p[2], p[3]));
         };
         __m128i c00 = firsts(top), c01 = seconds(top), c10 = firsts(bottom), c11 = seconds(bottom);
+        // Sixteen equal pixels (inside a clear or a solid patch) mix to that pixel.
+        const __m128i one = _mm_shuffle_epi32(c00, 0);
+        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(c00, one), _mm_cmpeq_epi32(c01, one)),
+                                           _mm_and_si128(_mm_cmpeq_epi32(c10, one), _mm_cmpeq_epi32(c11, one)));
+        if (_mm_movemask_epi8(same) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), one);
+            continue;
+        }
         if (walk.mirrored) {
             std::swap(c00, c01);
             std::swap(c10, c11);
@@ -142,6 +152,21 @@ int TurnFilteredFours(TurnWalk& walk, Uint32* out, int count) {
 #else
 int TurnFilteredFours(TurnWalk&, Uint32*, int) { return 0; }
 #endif
+
+void KeepWithin(int from, int step, int low, int high, int& first, int& last) {
+    // The smallest x with x * divisor >= a, for a divisor above 0.
+    auto ceilDiv = [](int a, int divisor) { return a >= 0 ? (a + divisor - 1) / divisor : -(-a / divisor); };
+    if (step > 0) {
+        first = std::max(first, ceilDiv(low - from, step));
+        last = std::min(last, ceilDiv(high - from, step));
+    } else if (step < 0) {
+        // from - x * |step| falls below high once x * |step| > from - high.
+        first = std::max(first, ceilDiv(from - high + 1, -step));
+        last = std::min(last, ceilDiv(from - low + 1, -step));
+    } else if (from < low || from >= high) {
+        last = first;
+    }
+}
 
 void TurnFilteredRow(TurnWalk& walk, Uint32* out, int count) {
     int i = 0;

@@ -18,6 +18,11 @@ struct TurnWalk {
     bool mirrored;
 };
 
+// Cuts [first, last) down to the x for which low <= from + x * step < high,
+// exactly: the traces of a row move in a straight line, so those inside a
+// band of the source form one run. Leaves last <= first where none is.
+void KeepWithin(int from, int step, int low, int high, int& first, int& last);
+
 // Writes count turned pixels to out, moving the walk on.
 void TurnFilteredRow(TurnWalk& walk, Uint32* out, int count);
 

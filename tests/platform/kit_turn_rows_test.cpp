@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -40,13 +41,18 @@ Uint32 MixedByChannel(const std::vector<Uint32>& pixels, int sx, int sy, bool mi
     return mixed;
 }
 
-// Clear, opaque and half-seen pixels side by side, with runs of equal ones.
+// Blocks of 5 x 5 pixels, each all clear, all one opaque colour, or mixed
+// (clear, opaque and half-seen pixels side by side): walks cross patches of
+// equal pixels, their edges and busy parts.
 std::vector<Uint32> Picture() {
     std::mt19937 random(1216);
+    std::vector<Uint32> kinds(static_cast<size_t>(kWidth * kHeight));
+    for (Uint32& kind : kinds) kind = random() % 3;
     std::vector<Uint32> pixels(static_cast<size_t>(kPitch * kHeight), 0xDEADBEEFu);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const Uint32 pick = random() % 4;
+            const Uint32 kind = kinds[static_cast<size_t>(y / 5 * kWidth + x / 5)];
+            const Uint32 pick = kind < 2 ? kind : random() % 4;
             Uint32& p = pixels[static_cast<size_t>(y * kPitch + x)];
             p = pick == 0 ? 0 : pick == 1 ? 0xFF80C0FFu : random();
         }
@@ -89,6 +95,51 @@ TEST(TurnRows, FourAndWideWalksMatchTheMixByChannel) {
                     ASSERT_EQ(byFours[static_cast<size_t>(i)], expected)
                         << degrees << " degrees, mirrored " << mirrored << ", count " << count << ", pixel " << i;
                 }
+            }
+        }
+    }
+}
+
+// The run of a row's traces inside a band is exactly the x a scan finds,
+// including traces that land on the band's edges to the unit.
+TEST(TurnRows, KeepWithinFindsTheRunAScanFinds) {
+    std::mt19937 random(20261216);
+    struct Band {
+        int low, high;
+    };
+    const Band bands[] = {{0, 40 << 16}, {1 << 16, 40 << 16}, {0, 1 << 16}, {5 << 16, 5 << 16}};
+    const int steps[] = {0, 1, -1, 13, -13, 32768, -32768, 45875, -45875, 65535, -65536};
+    for (const Band& band : bands) {
+        for (const int step : steps) {
+            for (int trial = 0; trial < 400; ++trial) {
+                // Starts on the band's edges, whole steps and a unit off
+                // whole steps from them, and anywhere.
+                const int edges[] = {band.low,
+                                     band.high,
+                                     band.low - step,
+                                     band.high + step,
+                                     band.low + 3 * step - 1,
+                                     band.low + 3 * step + 1,
+                                     band.high - 3 * step - 1,
+                                     band.high - 3 * step + 1};
+                const int from = trial < static_cast<int>(std::size(edges)) ? edges[trial]
+                                           : static_cast<int>(random() % (120u << 16)) - (40 << 16);
+                // A run to cut that may start before x = 0.
+                const int start = static_cast<int>(random() % 100) - 50, end = start + static_cast<int>(random() % 90);
+                int first = start, last = end;
+                kit::detail::KeepWithin(from, step, band.low, band.high, first, last);
+                int scanFirst = end, scanLast = end;
+                for (int x = start; x < end; ++x) {
+                    const int at = from + x * step;
+                    if (at < band.low || at >= band.high) continue;
+                    if (scanFirst == end) scanFirst = x;
+                    scanLast = x + 1;
+                }
+                const bool none = scanFirst == end;
+                ASSERT_EQ(last <= first, none) << "from " << from << ", step " << step << ", from x " << start << " to " << end;
+                if (none) continue;
+                ASSERT_EQ(first, scanFirst) << "from " << from << ", step " << step << ", from x " << start << " to " << end;
+                ASSERT_EQ(last, scanLast) << "from " << from << ", step " << step << ", from x " << start << " to " << end;
             }
         }
     }
