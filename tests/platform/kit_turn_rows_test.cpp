@@ -2,7 +2,8 @@
 // them: the four-pixel walk and the walk the kit uses on this machine (eight
 // pixels at a time where it has AVX2) must both match the mix worked out one
 // channel at a time, for walks at many angles, mirrored or not, and lengths
-// that leave tails of every size.
+// that leave tails of every size. And a row's run of traces inside the source
+// is exactly the one a scan finds.
 #include <gtest/gtest.h>
 
 #include <cmath>
