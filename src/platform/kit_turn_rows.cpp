@@ -131,14 +131,6 @@ int TurnFilteredFours(TurnWalk& walk, Uint32* out, int count) {
             return _mm_unpackhi_epi64(_mm_unpacklo_epi32(p[0], p[1]), _mm_unpacklo_epi32(p[2], p[3]));
         };
         __m128i c00 = firsts(top), c01 = seconds(top), c10 = firsts(bottom), c11 = seconds(bottom);
-        // Sixteen equal pixels (inside a clear or a solid patch) mix to that pixel.
-        const __m128i one = _mm_shuffle_epi32(c00, 0);
-        const __m128i same = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(c00, one), _mm_cmpeq_epi32(c01, one)),
-                                           _mm_and_si128(_mm_cmpeq_epi32(c10, one), _mm_cmpeq_epi32(c11, one)));
-        if (_mm_movemask_epi8(same) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), one);
-            continue;
-        }
         if (walk.mirrored) {
             std::swap(c00, c01);
             std::swap(c10, c11);

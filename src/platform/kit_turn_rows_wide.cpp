@@ -69,17 +69,8 @@ int TurnFilteredEights(TurnWalk& walk, Uint32* out, int count) {
         const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(sy, 16), pitch), col);
         const __m256i ex = _mm256_and_si256(sx, fraction), ey = _mm256_and_si256(sy, fraction);
         auto four = [&](__m128i where, __m128i fx, __m128i fy) {
-            const __m256i top = _mm256_i32gather_epi64(topRow, where, 4);
-            const __m256i bottom = _mm256_i32gather_epi64(bottomRow, where, 4);
-            // Sixteen equal pixels (inside a clear or a solid patch) mix to
-            // that pixel, as in the single-pixel rows.
-            const __m256i one = _mm256_broadcastd_epi32(_mm256_castsi256_si128(top));
-            if (_mm256_testc_si256(_mm256_and_si256(_mm256_cmpeq_epi32(top, one), _mm256_cmpeq_epi32(bottom, one)),
-                                   _mm256_set1_epi32(-1))) {
-                return _mm256_unpacklo_epi8(one, _mm256_setzero_si256());
-            }
-            return MixFourPairs(top, bottom, _mm256_broadcastsi128_si256(fx), _mm256_broadcastsi128_si256(fy),
-                                walk.mirrored);
+            return MixFourPairs(_mm256_i32gather_epi64(topRow, where, 4), _mm256_i32gather_epi64(bottomRow, where, 4),
+                                _mm256_broadcastsi128_si256(fx), _mm256_broadcastsi128_si256(fy), walk.mirrored);
         };
         const __m256i first = four(_mm256_castsi256_si128(at), _mm256_castsi256_si128(ex), _mm256_castsi256_si128(ey));
         const __m256i second = four(_mm256_extracti128_si256(at, 1), _mm256_extracti128_si256(ex, 1),

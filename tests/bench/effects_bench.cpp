@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -101,6 +102,21 @@ void BM_DrawPassesFullPool(benchmark::State& state) {
     for (auto _ : state) DrawFrameOfPasses();
 }
 BENCHMARK(BM_DrawPassesFullPool)->Unit(benchmark::kMicrosecond);
+
+// The same with a picture shaded like a real particle: a round glow whose
+// colour and alpha change from pixel to pixel, clear outside its circle, so
+// that the turned draws mix most of what they read.
+void BM_DrawPassesFullPoolShaded(benchmark::State& state) {
+    HeadlessKit kit;
+    FullPool(MakeBenchPicture(64, 64, [](int x, int y) {
+        const double dx = x - 31.5, dy = y - 31.5, distance = std::sqrt(dx * dx + dy * dy);
+        if (distance >= 32) return 0u;
+        const auto alpha = static_cast<Uint32>(255 * (1 - distance / 32));
+        return alpha << 24 | static_cast<Uint32>(160 + x) << 16 | static_cast<Uint32>(200 + y / 2) << 8 | 0xFFu;
+    }));
+    for (auto _ : state) DrawFrameOfPasses();
+}
+BENCHMARK(BM_DrawPassesFullPoolShaded)->Unit(benchmark::kMicrosecond);
 
 // A typical play frame: only a spray stream (60 particles) alive.
 void BM_DrawPassesSprayOnly(benchmark::State& state) {
