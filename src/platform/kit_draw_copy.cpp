@@ -93,9 +93,10 @@ bool DrawCopyDirect(const Picture& picture, bool transparent, const SDL_Rect& pa
     const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
     if (at.w <= 0 || at.h <= 0) return true;  // nothing to draw
+    // A copy that fails wrote nothing; the renderer, which draws it instead,
+    // does what is left of the clear first.
     const bool drawn = PutCopy(picture, part, target, at, mode);
     if (covers && drawn) ClearCoveredBy(at);
-    if (covers && !drawn) ClearNow();  // the renderer draws it instead, over the clear
     return drawn;
 }
 
