@@ -4,10 +4,14 @@
 # content/manifest.txt as an SVG (hand-written sources under content/art/,
 # templates in tools/art/) and rasterises with rsvg-convert only the SVGs whose
 # text changed, so one command covers them all and a rebuild redoes only what changed.
+# Pictures with words get English copies in the language layer ${DATA_DIR}/lang/en.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_file(IPA_P_GOTHIC ipagp.ttf PATHS /usr/share/fonts/opentype/ipafont-gothic
           /usr/share/fonts/truetype/ipafont-gothic REQUIRED NO_DEFAULT_PATH)
+# The Latin face of the English pictures: only drawn into them, not shipped.
+find_file(DOSIS_EXTRA_BOLD Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis REQUIRED NO_DEFAULT_PATH)
+get_filename_component(LATIN_FONT_DIR ${DOSIS_EXTRA_BOLD} DIRECTORY)
 
 set(ART_MANIFEST ${CMAKE_SOURCE_DIR}/content/manifest.txt)
 set(ART_STAMP ${CMAKE_BINARY_DIR}/art/pictures.stamp)
@@ -26,6 +30,7 @@ add_custom_command(
   OUTPUT ${ART_STAMP} ${ART_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/build_art.py
           ${ART_MANIFEST} ${CMAKE_SOURCE_DIR}/content/art ${CMAKE_BINARY_DIR}/art/svg ${DATA_DIR} ${ART_STAMP}
+          ${LATIN_FONT_DIR}
   DEPENDS ${ART_TOOLS} ${ART_SOURCES} ${ART_MANIFEST}
   COMMENT "Drawing the pictures of the data tree"
   VERBATIM)

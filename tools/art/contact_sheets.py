@@ -3,7 +3,10 @@
 
 Each sheet is an SVG written beside the data tree that places the built
 pictures (rows of one family, labelled, over a checkerboard so transparency
-shows), rasterised with rsvg-convert into OUT_DIR.
+shows), rasterised with rsvg-convert into OUT_DIR. The sheet "english" shows
+the English copies of the pictures with words (the language layer
+DATA_DIR/lang/en), row by row as the other sheets group them, at least at
+half size so their words can be read.
 
 usage: contact_sheets.py MANIFEST DATA_DIR OUT_DIR
 """
@@ -15,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import manifest  # noqa: E402
+import words  # noqa: E402
 from svg import rect, text  # noqa: E402
 
 # sheet name, scale, and the manifest paths it shows (regular expressions), one row each
@@ -51,6 +55,7 @@ SHEETS = [
 ]
 
 GAP, LABEL_W, MAX_W = 10, 150, 2200
+ENGLISH_LEAST_SCALE = 0.5
 
 
 def checker(canvas_defs):
@@ -59,10 +64,11 @@ def checker(canvas_defs):
                        '<rect x="8" y="8" width="8" height="8" fill="#7f9fc0"/></pattern>')
 
 
-def layout(rows, scale):
-    """Places pictures row by row, wrapping long rows; returns elements and the total size."""
+def layout(rows, layer=""):
+    """Places pictures row by row (title, entries, scale), wrapping long rows, taking the
+    pictures from the data tree's layer; returns elements and the total size."""
     out, y, width = [], GAP, 0
-    for title, entries in rows:
+    for title, entries, scale in rows:
         x, row_h = LABEL_W, 0
         out.append(text(8, y + 18, title, 14, fill="#ffffff", anchor="start", weight="normal"))
         for e in entries:
@@ -70,7 +76,7 @@ def layout(rows, scale):
             if x + w > MAX_W and x > LABEL_W:
                 x, y, row_h = LABEL_W, y + row_h + GAP, 0
             out.append(rect(x, y, w, h, fill="url(#checker)"))
-            out.append(f'<image x="{x}" y="{y}" width="{w}" height="{h}" href="dat/{e.path}" '
+            out.append(f'<image x="{x}" y="{y}" width="{w}" height="{h}" href="dat/{layer}{e.path}" '
                        f'preserveAspectRatio="none"/>')
             out.append(text(x + 2, y + h + 11, e.path.split("/")[-1], 10, fill="#dfe8ff", anchor="start",
                             weight="normal"))
@@ -81,6 +87,21 @@ def layout(rows, scale):
     return out, width, y
 
 
+def write_sheet(name, rows, layer, base, out_dir):
+    body, w, h = layout(rows, layer)
+    defs = []
+    checker(defs)
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{int(w + GAP)}" height="{int(h)}">'
+           f'<defs>{"".join(defs)}</defs><rect width="100%" height="100%" fill="#1b2a4a"/>'
+           + "".join(body) + "</svg>\n")
+    svg_path = os.path.join(base, f"contact_{name}.svg")
+    with open(svg_path, "w", encoding="utf-8") as fh:
+        fh.write(svg)
+    out = os.path.join(out_dir, f"{name}.png")
+    subprocess.run(["rsvg-convert", "-o", out, svg_path], check=True)
+    print(f"contact_sheets: {out}")
+
+
 def main(argv):
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
@@ -89,24 +110,18 @@ def main(argv):
     entries = [e for e in manifest.read(manifest_path) if e.kind in manifest.PICTURE_KINDS]
     base = os.path.dirname(os.path.abspath(data_dir.rstrip("/")))
     os.makedirs(out_dir, exist_ok=True)
+    english_rows = []
     for name, scale, patterns in SHEETS:
         rows = []
         for title, p in patterns:
             matched = [e for e in entries if re.fullmatch(p, e.path)]
             if matched:
-                rows.append((title, matched))
-        body, w, h = layout(rows, scale)
-        defs = []
-        checker(defs)
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{int(w + GAP)}" height="{int(h)}">'
-               f'<defs>{"".join(defs)}</defs><rect width="100%" height="100%" fill="#1b2a4a"/>'
-               + "".join(body) + "</svg>\n")
-        svg_path = os.path.join(base, f"contact_{name}.svg")
-        with open(svg_path, "w", encoding="utf-8") as fh:
-            fh.write(svg)
-        out = os.path.join(out_dir, f"{name}.png")
-        subprocess.run(["rsvg-convert", "-o", out, svg_path], check=True)
-        print(f"contact_sheets: {out}")
+                rows.append((title, matched, scale))
+            translated = [e for e in matched if os.path.exists(os.path.join(data_dir, words.LAYER, e.path))]
+            if translated:
+                english_rows.append((title, translated, max(scale, ENGLISH_LEAST_SCALE)))
+        write_sheet(name, rows, "", base, out_dir)
+    write_sheet("english", english_rows, words.LAYER + "/", base, out_dir)
     return 0
 
 
