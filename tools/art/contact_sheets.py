@@ -5,8 +5,8 @@ Each sheet is an SVG written beside the data tree that places the built
 pictures (rows of one family, labelled, over a checkerboard so transparency
 shows), rasterised with rsvg-convert into OUT_DIR. The sheet "english" shows
 the English copies of the pictures with words (the language layer
-DATA_DIR/lang/en), row by row as the other sheets group them, at least at
-half size so their words can be read.
+DATA_DIR/lang/en), one row for each of the other sheets, at least at half
+size so their words can be read.
 
 usage: contact_sheets.py MANIFEST DATA_DIR OUT_DIR
 """
@@ -38,7 +38,8 @@ SHEETS = [
     ("backgrounds", 0.25, [("stages", r"img/stage\d/stage\d\.dat"),
                            ("opening, menus", r"img/(title|option|select)/(zl00|t01|ob|sb02)\.dat"),
                            ("conversations", r"img/back/ab[0-4]\.dat"),
-                           ("endings, game over", r"img/back/(ab[5-9]\.dat|gameover\.png)")]),
+                           ("endings, game over", r"img/back/(ab[5-9]\.dat|gameover\.png)"),
+                           ("status frames", r"img/inter_face/(gb0|bb0)\.dat")]),
     ("effects", 0.5, [("rings", r"img/eff/(circle_l2|circle_emp)\.dat"), ("hex, slash", r"img/eff/(Circle_Hex|cut_ef)\.dat"),
                       ("pillar light", r"img/eff/right_t\.dat"),
                       ("portal, motes", r"img/(stage6/ys00|eff/light2|eff/eff1|bullet/bullet6)\.dat"),
@@ -117,10 +118,11 @@ def main(argv):
             matched = [e for e in entries if re.fullmatch(p, e.path)]
             if matched:
                 rows.append((title, matched, scale))
-            translated = [e for e in matched if os.path.exists(os.path.join(data_dir, words.LAYER, e.path))]
-            if translated:
-                english_rows.append((title, translated, max(scale, ENGLISH_LEAST_SCALE)))
         write_sheet(name, rows, "", base, out_dir)
+        translated = [e for _, matched, _ in rows for e in matched
+                      if os.path.exists(os.path.join(data_dir, words.LAYER, e.path))]
+        if translated:
+            english_rows.append((name.replace("_", " "), translated, max(scale, ENGLISH_LEAST_SCALE)))
     write_sheet("english", english_rows, words.LAYER + "/", base, out_dir)
     return 0
 
