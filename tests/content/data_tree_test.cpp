@@ -16,6 +16,7 @@
 #include <set>
 
 #include "content/manifest_file.hpp"
+#include "content/rgba_picture.hpp"
 #include "platform/kit.hpp"
 
 namespace fs = std::filesystem;
@@ -34,14 +35,6 @@ std::vector<ManifestEntry> AllEntries() {
     }
     for (const auto& e : errors) ADD_FAILURE() << e;
     return entries;
-}
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface LoadRgba(const std::string& path) {
-    Surface raw(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!raw) return Surface(nullptr, SDL_FreeSurface);
-    return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
 }
 
 std::uint8_t AlphaAt(const SDL_Surface* s, int x, int y) {

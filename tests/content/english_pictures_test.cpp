@@ -17,6 +17,7 @@
 #include <set>
 
 #include "content/manifest_file.hpp"
+#include "content/rgba_picture.hpp"
 
 namespace fs = std::filesystem;
 
@@ -50,14 +51,6 @@ Account ReadAccount() {
         }
     }
     return a;
-}
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface LoadRgba(const std::string& path) {
-    Surface raw(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!raw) return Surface(nullptr, SDL_FreeSurface);
-    return Surface(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
 }
 
 bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
