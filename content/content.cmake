@@ -15,6 +15,7 @@ get_filename_component(LATIN_FONT_DIR ${DOSIS_EXTRA_BOLD} DIRECTORY)
 
 set(ART_MANIFEST ${CMAKE_SOURCE_DIR}/content/manifest.txt)
 set(ART_STAMP ${CMAKE_BINARY_DIR}/art/pictures.stamp)
+set(ART_ENGLISH_ACCOUNT ${CMAKE_BINARY_DIR}/art/english.txt)  # written by build_art.py beside the stamp
 file(GLOB ART_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/art/*.py)
 file(GLOB_RECURSE ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/art/*.svg)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ART_MANIFEST})
@@ -27,7 +28,7 @@ foreach(line IN LISTS art_lines)
 endforeach()
 
 add_custom_command(
-  OUTPUT ${ART_STAMP} ${ART_OUTPUTS}
+  OUTPUT ${ART_STAMP} ${ART_ENGLISH_ACCOUNT} ${ART_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/art/build_art.py
           ${ART_MANIFEST} ${CMAKE_SOURCE_DIR}/content/art ${CMAKE_BINARY_DIR}/art/svg ${DATA_DIR} ${ART_STAMP}
           ${LATIN_FONT_DIR}
