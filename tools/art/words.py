@@ -66,8 +66,8 @@ ENGLISH = {
     "こうげき": "ATTACK",
     "ジャンプ": "JUMP",
     "BGM音量": "MUSIC",
-    "効果音量": "SOUNDS",
-    "けってい": "OK",
+    "効果音量": "EFFECTS",
+    "けってい": "CONFIRM",
     "もどる": "BACK",
     # stage select
     "ベストタイム（びょう）": En("BEST TIME (SECONDS)", width=230),
