@@ -12,8 +12,6 @@
 #include "enemies/spray_particles.hpp"
 #include "terrain/ice_blocks.hpp"
 
-std::array<BossShotGroup, kBossShotGroupSlots> BossShotGroups;
-
 const std::array<BossPattern, kBossPatternKinds> BossPatterns{
     BossPattern0,  BossPattern1,  BossPattern2,  BossPattern3,  BossPattern4,
     BossPattern5,  BossPattern6,  BossPattern7,  BossPattern8,  nullptr,
@@ -214,19 +212,6 @@ void DrawBossBullets() {
         }
     }
     kit::SetBilinearFilter(false);
-}
-
-const BossBullet* FindBossBulletTouchingBox(double left, double top, double right, double bottom) {
-    for (const BossShotGroup& group : BossShotGroups) {
-        if (group.active != BossShotGroupState::Running) continue;
-        for (int32_t i = 0; i < group.bulletsEnd; ++i) {
-            const BossBullet& b = group.bullets[i];
-            if (b.active > 0 && BoxesOverlap(b.left, b.top, b.right, b.bottom, left, top, right, bottom)) {
-                return &b;
-            }
-        }
-    }
-    return nullptr;
 }
 
 void ClearBossShotGroups() {

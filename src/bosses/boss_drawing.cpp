@@ -6,17 +6,6 @@
 #include "effects/screen_shake.hpp"
 #include "player/player.hpp"
 
-// Every slot starts empty (-1): a handle is freed only once it was loaded.
-BossImageSet BossImages = [] {
-    BossImageSet images{};
-    for (auto& cells : images.poseCells) cells.fill(-1);
-    images.bullets.fill(-1);
-    images.normalPortrait = images.damagePortrait = images.titleCard = -1;
-    images.companionCells.fill(-1);
-    images.companionPicture = -1;
-    return images;
-}();
-
 namespace {
 
 // What a picture file of a boss is used for.

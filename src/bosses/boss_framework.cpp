@@ -12,10 +12,6 @@
 #include "enemies/enemy.hpp"
 #include "terrain/ice_blocks.hpp"
 
-BossRecord Boss;
-BossProgramState BossProgram;
-std::array<BossCompanion, kBossCompanionSlots> BossCompanions;
-
 namespace {
 
 constexpr int kSoundBossHit = 25;
@@ -231,12 +227,6 @@ void BossFrame() {
     CheckBossIceHits();
     CheckBossDefeat();
     FinishBoss();
-}
-
-bool BossBodyOverlaps(double left, double top, double right, double bottom) {
-    return Boss.state == BossFighting && Boss.vulnerable != 0 &&
-           BoxesOverlap(Boss.boxLeft, Boss.boxTop, Boss.boxRight, Boss.boxBottom, left, top, right,
-                        bottom);
 }
 
 void HashBossState(StateHasher& hasher) {

@@ -13,7 +13,7 @@
 #include "bosses/boss_stages.hpp"
 #include "bosses/boss_summons.hpp"
 #include "effects/effects.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/collision.hpp"
 
 namespace {

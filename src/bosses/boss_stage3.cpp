@@ -14,7 +14,7 @@
 #include "bosses/boss_stages.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/ice_blocks.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "bosses/boss_stages.hpp"
 #include "bosses/boss_summons.hpp"
 #include "effects/effects.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "effects/effects.hpp"
 #include "effects/screen_shake.hpp"
 #include "enemies/enemy.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
 

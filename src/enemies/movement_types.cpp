@@ -5,7 +5,7 @@
 #include "core/game_state.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/collision.hpp"
 

@@ -7,11 +7,11 @@
 #include "terrain/block_behaviours.hpp"
 #include "terrain/block_map.hpp"
 #include "audio/music.hpp"
-#include "bosses/boss.hpp"
-#include "bosses/boss_bullets.hpp"
+#include "world/boss_record.hpp"
+#include "world/boss_bullet_groups.hpp"
 #include "effects/effects.hpp"
-#include "enemies/enemy.hpp"
-#include "enemies/enemy_shots.hpp"
+#include "world/enemy_record.hpp"
+#include "world/enemy_shot_groups.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/ice_blocks.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "effects/screen_shake.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"

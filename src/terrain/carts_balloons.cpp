@@ -5,7 +5,7 @@
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/collision.hpp"
 
 std::array<BlockCell, kCartSlots> Carts;

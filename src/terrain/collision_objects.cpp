@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <span>
 
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/edge_classes.hpp"

@@ -4,9 +4,9 @@
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
-#include "player/player.hpp"
-#include "player/spray.hpp"
+#include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
