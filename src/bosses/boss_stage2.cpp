@@ -13,8 +13,8 @@
 #include "bosses/boss_stages.hpp"
 #include "bosses/boss_summons.hpp"
 #include "effects/effects.hpp"
-#include "world/player_record.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "bosses/boss_stages.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
-#include "world/player_record.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "effects/effects.hpp"
 #include "effects/screen_shake.hpp"
 #include "enemies/enemy.hpp"
-#include "world/player_record.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "bosses/boss_stages.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
-#include "world/player_record.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

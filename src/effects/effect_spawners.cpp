@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "audio/sound_request.hpp"
-#include "world/boss_record.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
+#include "world/boss_record.hpp"
 #include "world/player_record.hpp"
 
 namespace {

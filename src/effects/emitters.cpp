@@ -4,11 +4,11 @@
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
-#include "world/boss_record.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/emitters.hpp"
 #include "effects/screen_shake.hpp"
+#include "world/boss_record.hpp"
 #include "world/player_record.hpp"
 
 std::array<EffectEmitter, kEmitterSlots> EffectEmitters{};

@@ -6,8 +6,8 @@
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
 #include "enemies/enemy_steps.hpp"
-#include "world/player_record.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "core/game_state.hpp"
 #include "platform/kit.hpp"
-#include "world/player_record.hpp"
 #include "terrain/carts_balloons.hpp"
+#include "world/player_record.hpp"
 
 BlockGrid BlockMap;
 
