@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "audio/sound_request.hpp"
 #include "bosses/boss.hpp"
 #include "bosses/boss_stages.hpp"
 #include "core/game_state.hpp"
@@ -11,6 +12,7 @@
 #include "effects/screen_shake.hpp"
 #include "enemies/spray_particles.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 const std::array<BossPattern, kBossPatternKinds> BossPatterns{
     BossPattern0,  BossPattern1,  BossPattern2,  BossPattern3,  BossPattern4,
@@ -173,6 +175,31 @@ BossBullet* TakeBossBullet(int32_t groupIndex, double x, double y, double width,
     ++group.liveBullets;
     return &b;
 }
+
+BossBullet* FireBossBullet(int32_t group, double x, double y, const BossShotLook& look, double angle,
+                           double speed) {
+    BossBullet* b = TakeBossBullet(group, x, y, look.width, look.height);
+    if (!b) return nullptr;
+    b->angle = angle;
+    b->speed = speed;
+    b->image = look.image;
+    b->bulletClass = look.bulletClass;
+    b->damage = look.damage;
+    b->lifetime = look.lifetime;
+    b->additive = look.additive;
+    return b;
+}
+
+void FireMarkedShot(int32_t group, int sound, const BossShotLook& look, double speed, int ringImage,
+                    int trailImage) {
+    if (BossShotGroups[group].frame == 0) {
+        RequestSound(sound);
+        FireBossBullet(group, Boss.x, Boss.y, look, AimAtHeroine(), speed);
+    }
+    MarkIceBreakingShot(group, ringImage, trailImage);
+}
+
+double AimAtHeroine() { return std::atan2(Player.y - Boss.y, Player.x - Boss.x); }
 
 void RunBossShotGroups() {
     bool any = false;

@@ -247,6 +247,17 @@ void HashBossState(StateHasher& hasher) {
     }
 }
 
+bool BossHitThisFrame() { return Boss.state == BossHurt && Boss.hurtTimer == 0; }
+
+void EndBossProgramFrame(int32_t length) {
+    if (BossHitThisFrame()) {
+        Boss.hitPoints -= 1;
+        SpawnWarning();
+    }
+    if (BossProgram.programFrame > length) BossProgram.programActive = 0;
+    BossProgram.programFrame += 1;
+}
+
 void StartBossProgram(int32_t choice, int32_t length) {
     BossProgram.spare = choice;
     if (Boss.state != BossFighting) return;
