@@ -3,7 +3,7 @@
 #include "audio/volume.hpp"
 #include "core/game_state.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 #include <cstdio>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "audio/sound_request.hpp"
 #include "bosses/boss.hpp"
 #include "bosses/boss_stages.hpp"
 #include "core/game_state.hpp"
@@ -11,8 +12,7 @@
 #include "effects/screen_shake.hpp"
 #include "enemies/spray_particles.hpp"
 #include "terrain/ice_blocks.hpp"
-
-std::array<BossShotGroup, kBossShotGroupSlots> BossShotGroups;
+#include "world/player_record.hpp"
 
 const std::array<BossPattern, kBossPatternKinds> BossPatterns{
     BossPattern0,  BossPattern1,  BossPattern2,  BossPattern3,  BossPattern4,
@@ -176,6 +176,31 @@ BossBullet* TakeBossBullet(int32_t groupIndex, double x, double y, double width,
     return &b;
 }
 
+BossBullet* FireBossBullet(int32_t group, double x, double y, const BossShotLook& look, double angle,
+                           double speed) {
+    BossBullet* b = TakeBossBullet(group, x, y, look.width, look.height);
+    if (!b) return nullptr;
+    b->angle = angle;
+    b->speed = speed;
+    b->image = look.image;
+    b->bulletClass = look.bulletClass;
+    b->damage = look.damage;
+    b->lifetime = look.lifetime;
+    b->additive = look.additive;
+    return b;
+}
+
+void FireMarkedShot(int32_t group, int sound, const BossShotLook& look, double speed, int ringImage,
+                    int trailImage) {
+    if (BossShotGroups[group].frame == 0) {
+        RequestSound(sound);
+        FireBossBullet(group, Boss.x, Boss.y, look, AimAtHeroine(), speed);
+    }
+    MarkIceBreakingShot(group, ringImage, trailImage);
+}
+
+double AimAtHeroine() { return std::atan2(Player.y - Boss.y, Player.x - Boss.x); }
+
 void RunBossShotGroups() {
     bool any = false;
     for (const BossShotGroup& group : BossShotGroups) any = any || group.active > 0;
@@ -214,19 +239,6 @@ void DrawBossBullets() {
         }
     }
     kit::SetBilinearFilter(false);
-}
-
-const BossBullet* FindBossBulletTouchingBox(double left, double top, double right, double bottom) {
-    for (const BossShotGroup& group : BossShotGroups) {
-        if (group.active != BossShotGroupState::Running) continue;
-        for (int32_t i = 0; i < group.bulletsEnd; ++i) {
-            const BossBullet& b = group.bullets[i];
-            if (b.active > 0 && BoxesOverlap(b.left, b.top, b.right, b.bottom, left, top, right, bottom)) {
-                return &b;
-            }
-        }
-    }
-    return nullptr;
 }
 
 void ClearBossShotGroups() {

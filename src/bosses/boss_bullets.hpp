@@ -1,61 +1,14 @@
-// Boss bullets: a boss's driver starts shot groups of a pattern kind; the
-// pattern spawns and steers the group's bullets, and every frame the bullets
-// move, expire, are frozen by the spray or by touching small ice blocks, and
-// (ice-breaking ones) shatter small ice blocks.
+// Boss bullets (their groups are in world/boss_bullet_groups.hpp): a boss's
+// driver starts shot groups of a pattern kind; the pattern spawns and steers
+// the group's bullets, and every frame the bullets move, expire, are frozen
+// by the spray or by touching small ice blocks, and (ice-breaking ones)
+// shatter small ice blocks.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-constexpr int kBossShotGroupSlots = 128;
-constexpr int kBossBulletsPerGroup = 1024;
-constexpr int kBossPatternKinds = 15;
-
-// BossShotGroup::active.
-namespace BossShotGroupState {
-enum : int32_t {
-    Free = 0,
-    Running = 1,    // the pattern is called every frame
-    WindingDown = 2 // the boss is beaten: bullets still fly, nothing spawns, they do not hurt
-};
-}
-// BossBullet::bulletClass.
-namespace BossBulletClass {
-enum : int32_t { Plain = 0, Freezable = 1, IceBreaking = 2 };
-}
-
-struct BossBullet {
-    int32_t active;       // 1 alive
-    int32_t image;        // 0..3 into the boss's bullet pictures
-    int32_t age;          // frames since spawn
-    int32_t blendValue;   // additive drawing parameter
-    int32_t bulletClass;  // BossBulletClass
-    int32_t lifetime;     // freed when age exceeds it
-    int32_t additive;     // 1 drawn with additive blending
-    double scale;
-    double angle;         // direction of motion, also the drawing rotation
-    double speed;         // pixels per frame along angle
-    int32_t damage;       // hit points the heroine loses on contact
-    double x, y;
-    double vx, vy;        // extra velocity every frame
-    double left, top, right, bottom;
-    double width, height;
-};
-
-struct BossShotGroup {
-    double originX, originY;  // the boss's centre when the group started
-    int32_t active;           // BossShotGroupState
-    int32_t kind;             // pattern kind 0..14
-    int32_t frame;            // frames since the group started
-    int32_t aux;              // the pattern's own counter
-    // Bookkeeping so passes skip what is empty: the live bullets and one past
-    // the highest bullet slot that may be live.
-    int32_t liveBullets;
-    int32_t bulletsEnd;
-    std::array<BossBullet, kBossBulletsPerGroup> bullets;
-};
-
-extern std::array<BossShotGroup, kBossShotGroupSlots> BossShotGroups;
+#include "world/boss_bullet_groups.hpp"
 
 // Starts the lowest free group with a pattern kind at the boss's centre;
 // ignored when all 128 are busy.
@@ -65,20 +18,34 @@ int32_t FindFreeBossBullet(int32_t group);
 // Takes a free bullet of the group, cleared, active, its box placed around
 // (x, y) with the size given; the pattern fills the rest. nullptr when full.
 BossBullet* TakeBossBullet(int32_t group, double x, double y, double width, double height);
+// What a pattern's bullet is, besides where it flies: the size of its box, its
+// picture, class, damage and lifetime, and whether it is drawn additively.
+struct BossShotLook {
+    double width, height;
+    int32_t image;
+    int32_t bulletClass;
+    int32_t damage;
+    int32_t lifetime;
+    int32_t additive;
+};
+// TakeBossBullet with the look's size, the look filled in, flying at speed
+// along angle (a bullet given neither moves by its vx and vy alone).
+BossBullet* FireBossBullet(int32_t group, double x, double y, const BossShotLook& look, double angle = 0,
+                           double speed = 0);
+// The direction from the boss's centre to the heroine's.
+double AimAtHeroine();
 // The look of a group's ice-breaking shots: rings at its origin for its first 60
 // frames (one every 3), and a fading trail behind each of them every frame.
 void MarkIceBreakingShot(int32_t group, int ringImage, int trailImage);
+// One ice-breaking shot of the look at the heroine, with its sound, on the
+// group's first frame, marked every frame (MarkIceBreakingShot).
+void FireMarkedShot(int32_t group, int sound, const BossShotLook& look, double speed, int ringImage,
+                    int trailImage);
 // Once per frame in boss areas, after BossFrame.
 void RunBossShotGroups();
 // Frame composition, after the boss.
 void DrawBossBullets();
 
-// The heroine's hurt test: the first bullet (group and slot order) of a
-// running group whose box overlaps the box strictly, or nullptr.
-const BossBullet* FindBossBulletTouchingBox(double left, double top, double right, double bottom);
-// Calls hit(bullet) for every live ice-breaking bullet whose box overlaps the box.
-template <class Hit>
-void ForEachIceBreakingBulletOn(double left, double top, double right, double bottom, Hit hit);
 
 // Clears every group (area starts, tests).
 void ClearBossShotGroups();
@@ -89,17 +56,3 @@ int32_t BusyBossShotGroups();
 // uses hold nullptr.
 using BossPattern = void (*)(int32_t group);
 extern const std::array<BossPattern, kBossPatternKinds> BossPatterns;
-
-template <class Hit>
-void ForEachIceBreakingBulletOn(double left, double top, double right, double bottom, Hit hit) {
-    for (BossShotGroup& group : BossShotGroups) {
-        if (group.active <= 0 || group.liveBullets == 0) continue;
-        for (int32_t i = 0; i < group.bulletsEnd; ++i) {
-            BossBullet& b = group.bullets[i];
-            if (b.active > 0 && b.bulletClass == BossBulletClass::IceBreaking && b.right > left &&
-                b.bottom > top && right > b.left && bottom > b.top) {
-                hit(b);
-            }
-        }
-    }
-}

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 
 #include "bosses/boss.hpp"
 #include "bosses/boss_bullets.hpp"
@@ -6,84 +7,46 @@
 #include "effects/screen_shake.hpp"
 #include "player/player.hpp"
 
-// Every slot starts empty (-1): a handle is freed only once it was loaded.
-BossImageSet BossImages = [] {
-    BossImageSet images{};
-    for (auto& cells : images.poseCells) cells.fill(-1);
-    images.bullets.fill(-1);
-    images.normalPortrait = images.damagePortrait = images.titleCard = -1;
-    images.companionCells.fill(-1);
-    images.companionPicture = -1;
-    return images;
-}();
-
 namespace {
 
-// What a picture file of a boss is used for.
-enum BossImageUse : int {
-    // 0..13: the picture set of that pose.
-    UseBullet0 = 20, UseBullet1, UseNormalPortrait, UseDamagePortrait, UseTitleCard,
-    UseCompanionCells, UseCompanionPicture,
+// A pose's picture set: a file of `cells` cells in one row, or a single
+// picture (cells 0).
+struct BossPoseFile {
+    const char* file;  // in the stage's folder, dat/img/stage<N>/
+    int pose;
+    int cells;
 };
 
-struct BossImageFile {
-    int stage;         // 1..6
-    const char* path;
-    int use;           // a pose or a BossImageUse
-    int cells;         // cells in one row; 0 for a single picture
-    int cellWidth, cellHeight;
+// The pictures of one stage's boss, loaded in this order; nullptr for none.
+struct BossPictureFiles {
+    int cellWidth, cellHeight;          // of every pose's cells
+    std::array<BossPoseFile, 6> poses;  // up to the first without a file
+    std::array<const char*, 2> bullets;
+    const char* companionCells;         // eight 80 x 80 cells
+    const char* companionPicture;
+    const char* portraits;              // the folder of the normal and damage portraits
+    const char* titleCard;
 };
 
-constexpr BossImageFile kBossImageFiles[] = {
-    {1, "dat/img/stage1/p00.dat", 0, 4, 80, 80},
-    {1, "dat/img/stage1/p02.dat", 11, 4, 80, 80},
-    {1, "dat/img/stage1/p01.dat", 13, 4, 80, 80},
-    {1, "dat/img/enemy/eb01.dat", UseBullet0, 0, 0, 0},
-    {1, "dat/img/stage1/bb1.dat", UseBullet1, 0, 0, 0},
-    {1, "dat/img/inter_face/boss/vantora/normal.dat", UseNormalPortrait, 0, 0, 0},
-    {1, "dat/img/inter_face/boss/vantora/damage.dat", UseDamagePortrait, 0, 0, 0},
-    {1, "dat/img/stage1/vantoro_t.png", UseTitleCard, 0, 0, 0},
-    {2, "dat/img/stage2/n00.dat", 0, 4, 80, 80},
-    {2, "dat/img/stage2/n01.dat", 1, 8, 80, 80},
-    {2, "dat/img/stage2/n02.dat", 2, 8, 80, 80},
-    {2, "dat/img/stage2/n03.dat", 13, 4, 80, 80},
-    {2, "dat/img/stage2/n04.dat", 6, 4, 80, 80},
-    {2, "dat/img/stage2/n05.dat", 7, 4, 80, 80},
-    {2, "dat/img/bullet/i_shot.dat", UseBullet0, 0, 0, 0},
-    // Her beam: the stage loads no beam picture of its own, so it burns like the stage-1 fireball.
-    {2, "dat/img/stage1/bb1.dat", UseBullet1, 0, 0, 0},
-    {2, "dat/img/stage2/nr00.dat", UseCompanionCells, 8, 80, 80},
-    {2, "dat/img/inter_face/boss/pimsova/normal.dat", UseNormalPortrait, 0, 0, 0},
-    {2, "dat/img/inter_face/boss/pimsova/damage.dat", UseDamagePortrait, 0, 0, 0},
-    {3, "dat/img/stage3/k00.dat", 0, 4, 80, 80},
-    {3, "dat/img/stage3/k01.dat", 6, 4, 80, 80},
-    {3, "dat/img/stage3/k03.dat", 8, 4, 80, 80},
-    {3, "dat/img/stage3/k02.dat", 9, 0, 0, 0},
-    {3, "dat/img/bullet/i_shot.dat", UseBullet0, 0, 0, 0},
-    {3, "dat/img/stage3/kagami.dat", UseCompanionPicture, 0, 0, 0},
-    {3, "dat/img/inter_face/boss/holvet/normal.dat", UseNormalPortrait, 0, 0, 0},
-    {3, "dat/img/inter_face/boss/holvet/damage.dat", UseDamagePortrait, 0, 0, 0},
-    {3, "dat/img/stage3/holvet_t.png", UseTitleCard, 0, 0, 0},
-    {4, "dat/img/stage4/e00.dat", 0, 4, 80, 80},
-    {4, "dat/img/stage4/e01.dat", 11, 4, 80, 80},
-    {4, "dat/img/bullet/i_shot.dat", UseBullet0, 0, 0, 0},
-    {4, "dat/img/stage4/bb2.dat", UseBullet1, 0, 0, 0},
-    {4, "dat/img/inter_face/boss/sedrun/normal.dat", UseNormalPortrait, 0, 0, 0},
-    {4, "dat/img/inter_face/boss/sedrun/damage.dat", UseDamagePortrait, 0, 0, 0},
-    {5, "dat/img/stage5/a00.dat", 0, 4, 220, 320},
-    {5, "dat/img/stage5/a01.dat", 3, 14, 220, 320},
-    {5, "dat/img/stage5/a02.dat", 9, 0, 0, 0},
-    {5, "dat/img/bullet/i_shot.dat", UseBullet0, 0, 0, 0},
-    {5, "dat/img/inter_face/boss/mirtas/normal.dat", UseNormalPortrait, 0, 0, 0},
-    {5, "dat/img/inter_face/boss/mirtas/damage.dat", UseDamagePortrait, 0, 0, 0},
-    {5, "dat/img/stage5/mirta_t.png", UseTitleCard, 0, 0, 0},
-    {6, "dat/img/stage6/y00.dat", 0, 4, 80, 80},
-    {6, "dat/img/stage6/y01.dat", 11, 4, 80, 80},
-    {6, "dat/img/stage6/y02.dat", 13, 4, 80, 80},
-    {6, "dat/img/bullet/i_shot.dat", UseBullet0, 0, 0, 0},
-    {6, "dat/img/stage6/bb2.dat", UseBullet1, 0, 0, 0},
-    {6, "dat/img/inter_face/boss/orlenz/normal.dat", UseNormalPortrait, 0, 0, 0},
-    {6, "dat/img/inter_face/boss/orlenz/damage.dat", UseDamagePortrait, 0, 0, 0},
+constexpr const char* kIceShot = "dat/img/bullet/i_shot.dat";
+// Also stage 2's beam: the stage loads no beam picture of its own, so it
+// burns like the stage-1 fireball.
+constexpr const char* kFireball = "dat/img/stage1/bb1.dat";
+
+constexpr BossPictureFiles kBossPictureFiles[6] = {
+    {80, 80, {{{"p00.dat", 0, 4}, {"p02.dat", 11, 4}, {"p01.dat", 13, 4}}}, {"dat/img/enemy/eb01.dat", kFireball},
+     nullptr, nullptr, "vantora", "dat/img/stage1/vantoro_t.png"},
+    {80, 80,
+     {{{"n00.dat", 0, 4}, {"n01.dat", 1, 8}, {"n02.dat", 2, 8}, {"n03.dat", 13, 4}, {"n04.dat", 6, 4}, {"n05.dat", 7, 4}}},
+     {kIceShot, kFireball}, "dat/img/stage2/nr00.dat", nullptr, "pimsova", nullptr},
+    {80, 80, {{{"k00.dat", 0, 4}, {"k01.dat", 6, 4}, {"k03.dat", 8, 4}, {"k02.dat", 9, 0}}}, {kIceShot, nullptr},
+     nullptr, "dat/img/stage3/kagami.dat", "holvet", "dat/img/stage3/holvet_t.png"},
+    {80, 80, {{{"e00.dat", 0, 4}, {"e01.dat", 11, 4}}}, {kIceShot, "dat/img/stage4/bb2.dat"}, nullptr, nullptr,
+     "sedrun", nullptr},
+    {220, 320, {{{"a00.dat", 0, 4}, {"a01.dat", 3, 14}, {"a02.dat", 9, 0}}}, {kIceShot, nullptr}, nullptr, nullptr,
+     "mirtas", "dat/img/stage5/mirta_t.png"},
+    {80, 80, {{{"y00.dat", 0, 4}, {"y01.dat", 11, 4}, {"y02.dat", 13, 4}}}, {kIceShot, "dat/img/stage6/bb2.dat"},
+     nullptr, nullptr, "orlenz", nullptr},
 };
 
 template <size_t N>
@@ -111,36 +74,26 @@ void FreeBossImages() {
     FreeHandle(BossImages.companionPicture);
 }
 
-kit::ImageHandle* SingleSlot(int use) {
-    switch (use) {
-        case UseBullet0: return &BossImages.bullets[0];
-        case UseBullet1: return &BossImages.bullets[1];
-        case UseNormalPortrait: return &BossImages.normalPortrait;
-        case UseDamagePortrait: return &BossImages.damagePortrait;
-        case UseTitleCard: return &BossImages.titleCard;
-        case UseCompanionPicture: return &BossImages.companionPicture;
-        default: return nullptr;
+void LoadPose(const BossPictureFiles& files, const BossPoseFile& p) {
+    char path[64];
+    std::snprintf(path, sizeof path, "dat/img/stage%d/%s", StageIndex + 1, p.file);
+    auto& cells = BossImages.poseCells[p.pose];
+    if (p.cells == 0) {
+        cells[0] = kit::LoadImage(path);
+        BossImages.poseCellCount[p.pose] = 1;
+    } else if (kit::LoadImageGrid(path, p.cells, p.cells, 1, files.cellWidth, files.cellHeight, cells.data()) == 0) {
+        BossImages.poseCellCount[p.pose] = p.cells;
     }
 }
 
-void LoadBossImageFile(const BossImageFile& f) {
-    if (f.use >= 0 && f.use < kBossPoses) {
-        auto& cells = BossImages.poseCells[f.use];
-        if (f.cells == 0) {
-            cells[0] = kit::LoadImage(f.path);
-            BossImages.poseCellCount[f.use] = 1;
-        } else if (kit::LoadImageGrid(f.path, f.cells, f.cells, 1, f.cellWidth, f.cellHeight,
-                                      cells.data()) == 0) {
-            BossImages.poseCellCount[f.use] = f.cells;
-        }
-        return;
-    }
-    if (f.use == UseCompanionCells) {
-        kit::LoadImageGrid(f.path, f.cells, f.cells, 1, f.cellWidth, f.cellHeight,
-                           BossImages.companionCells.data());
-        return;
-    }
-    if (kit::ImageHandle* slot = SingleSlot(f.use)) *slot = kit::LoadImage(f.path);
+void LoadNamed(kit::ImageHandle& slot, const char* path) {
+    if (path) slot = kit::LoadImage(path);
+}
+
+void LoadPortrait(kit::ImageHandle& slot, const char* folder, const char* face) {
+    char path[80];
+    std::snprintf(path, sizeof path, "dat/img/inter_face/boss/%s/%s.dat", folder, face);
+    slot = kit::LoadImage(path);
 }
 
 // Screen position of a world point, shaken.
@@ -157,9 +110,19 @@ constexpr double kGaugeHeight = 273;
 
 void LoadBossImages() {
     FreeBossImages();
-    for (const BossImageFile& f : kBossImageFiles) {
-        if (f.stage == StageIndex + 1) LoadBossImageFile(f);
+    if (StageIndex < 0 || StageIndex >= 6) return;
+    const BossPictureFiles& f = kBossPictureFiles[StageIndex];
+    for (const BossPoseFile& p : f.poses) {
+        if (!p.file) break;
+        LoadPose(f, p);
     }
+    LoadNamed(BossImages.bullets[0], f.bullets[0]);
+    LoadNamed(BossImages.bullets[1], f.bullets[1]);
+    if (f.companionCells) kit::LoadImageGrid(f.companionCells, 8, 8, 1, 80, 80, BossImages.companionCells.data());
+    LoadNamed(BossImages.companionPicture, f.companionPicture);
+    LoadPortrait(BossImages.normalPortrait, f.portraits, "normal");
+    LoadPortrait(BossImages.damagePortrait, f.portraits, "damage");
+    LoadNamed(BossImages.titleCard, f.titleCard);
 }
 
 int BossPoseCell(const BossRecord& boss, int* set) {

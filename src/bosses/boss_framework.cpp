@@ -12,10 +12,6 @@
 #include "enemies/enemy.hpp"
 #include "terrain/ice_blocks.hpp"
 
-BossRecord Boss;
-BossProgramState BossProgram;
-std::array<BossCompanion, kBossCompanionSlots> BossCompanions;
-
 namespace {
 
 constexpr int kSoundBossHit = 25;
@@ -233,12 +229,6 @@ void BossFrame() {
     FinishBoss();
 }
 
-bool BossBodyOverlaps(double left, double top, double right, double bottom) {
-    return Boss.state == BossFighting && Boss.vulnerable != 0 &&
-           BoxesOverlap(Boss.boxLeft, Boss.boxTop, Boss.boxRight, Boss.boxBottom, left, top, right,
-                        bottom);
-}
-
 void HashBossState(StateHasher& hasher) {
     hasher.Add(Boss);  // cleared with memset, so its padding stays zero
     hasher.Add(BossProgram);
@@ -255,6 +245,17 @@ void HashBossState(StateHasher& hasher) {
             if (group.bullets[i].active) hasher.Add(group.bullets[i]);
         }
     }
+}
+
+bool BossHitThisFrame() { return Boss.state == BossHurt && Boss.hurtTimer == 0; }
+
+void EndBossProgramFrame(int32_t length) {
+    if (BossHitThisFrame()) {
+        Boss.hitPoints -= 1;
+        SpawnWarning();
+    }
+    if (BossProgram.programFrame > length) BossProgram.programActive = 0;
+    BossProgram.programFrame += 1;
 }
 
 void StartBossProgram(int32_t choice, int32_t length) {

@@ -8,11 +8,12 @@
 #include "audio/sound_request.hpp"
 #include "bosses/boss.hpp"
 #include "bosses/boss_bullets.hpp"
+#include "bosses/boss_glide.hpp"
 #include "bosses/boss_stages.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -29,25 +30,17 @@ enum Stage1Mode : int32_t { ModeAttack = 0, ModeReaction = 1 };
 enum Stage1Pattern : int32_t { PatternAimedShot = 0, PatternTwinFireballs = 1 };
 enum Stage1Pose : int32_t { PoseHover = 0, PoseFlying = 11, PoseReleased = 13 };
 
-constexpr int kSoundCharge = 41;
-constexpr int kSoundFireballs = 40;
-constexpr int kSoundShot = 42;
+enum Stage1Sound : int { kSoundCharge = 41, kSoundFireballs = 40, kSoundShot = 42 };
 
-// The flight slows evenly from twice the mean speed and stops at b = 59.
-void SlowFlight() {
-    Boss.vx -= 2 * Boss.moveDX / 3600;
-    Boss.vy -= 2 * Boss.moveDY / 3600;
-}
+constexpr BossShotLook kSlowShot{16, 16, 0, BossBulletClass::Freezable, 20, 300, 0};
+constexpr BossShotLook kFireball{32, 32, 1, BossBulletClass::IceBreaking, 80, 300, 1};
 
+// A glide to a random point at the flight height; it stops at b = 59.
 void StartFlight() {
     Boss.flying = 1;
     Boss.pose = PoseFlying;
     const double targetX = 200 + kit::RandomInt(10000) * 400.0 / 10000;
-    Boss.moveDX = targetX - Boss.x;
-    Boss.moveDY = kFlightHeight - Boss.y;
-    Boss.vx = 2 * Boss.moveDX / 60;
-    Boss.vy = 2 * Boss.moveDY / 60;
-    SlowFlight();
+    StartBossGlide(targetX, kFlightHeight);
 }
 
 void DriftAndFire(int32_t c) {
@@ -61,7 +54,7 @@ void AttackStep(int32_t b) {
     if (b == 0) {
         StartFlight();
     } else if (b < 60) {
-        SlowFlight();
+        StepBossGlide();
     } else if (b < 120) {
         Boss.pose = PoseHover;
         Boss.vx = Boss.vy = 0;
@@ -106,7 +99,7 @@ void DriveStage1Boss() {
         }
         if (Boss.x <= kArenaLeft || Boss.x > kArenaRight) Boss.vx = -Boss.vx;
         BossProgram.programFrame += 1;
-        if (Boss.state == BossHurt && Boss.hurtTimer == 0) {
+        if (BossHitThisFrame()) {
             Boss.hitPoints -= 1;
             Boss.mode = ModeReaction;
             BossProgram.programFrame = 0;
@@ -122,14 +115,7 @@ void SetUpStage1Boss() {}
 // Kind 0: one slow freezable shot at the heroine, on the group's first frame.
 void BossPattern0(int32_t group) {
     if (BossShotGroups[group].frame != 0) return;
-    if (BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, 16, 16)) {
-        b->angle = std::atan2(Player.y - Boss.y, Player.x - Boss.x);
-        b->speed = 3;
-        b->image = 0;
-        b->bulletClass = BossBulletClass::Freezable;
-        b->damage = 20;
-        b->lifetime = 300;
-    }
+    FireBossBullet(group, Boss.x, Boss.y, kSlowShot, AimAtHeroine(), 3);
     RequestSound(kSoundShot);
 }
 
@@ -138,15 +124,7 @@ void BossPattern1(int32_t group) {
     BossShotGroup& g = BossShotGroups[group];
     if (g.frame == 0) {
         for (int i = 0; i < 2; ++i) {
-            BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, 32, 32);
-            if (!b) break;
-            b->angle = i * kHalfTurn;
-            b->speed = 8;
-            b->image = 1;
-            b->bulletClass = BossBulletClass::IceBreaking;
-            b->damage = 80;
-            b->lifetime = 300;
-            b->additive = 1;
+            if (!FireBossBullet(group, Boss.x, Boss.y, kFireball, i * kHalfTurn, 8)) break;
         }
     }
     for (int32_t i = 0; i < g.bulletsEnd; ++i) {

@@ -13,8 +13,8 @@
 #include "bosses/boss_stages.hpp"
 #include "bosses/boss_summons.hpp"
 #include "effects/effects.hpp"
-#include "player/player.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -24,10 +24,7 @@ constexpr double kArenaRight = 760;
 constexpr double kEdgeStep = 10;  // how far the arena edge puts her back inside
 constexpr double kHalfTurn = 3.14159263;
 
-// The fluff-balls' call: a hexagon ring first, the enemies 30 frames later.
-constexpr int32_t kSummonPeriod = 300;
-constexpr int32_t kSummonRingAt = 70;
-constexpr int32_t kSummonAt = 100;
+// Where she calls the fluff-balls.
 constexpr double kSummonXs[2] = {120, 760};
 constexpr double kSummonY = 600;
 
@@ -46,17 +43,12 @@ enum Stage2Pose : int32_t {
     PoseHop = 6, PoseHighHop = 7, PoseFiring = 13,
 };
 
-constexpr int kSoundTripleShot = 45;
-constexpr int kSoundBeam = 46;
-constexpr int kSoundHop = 47;
-constexpr int kSoundDoll = 48;
-constexpr int kRingTripleShot = 47;
-constexpr int kRingBeam = 45;
-constexpr int kBeamTrail = 30;
+enum Stage2Sound : int { kSoundTripleShot = 45, kSoundBeam = 46, kSoundHop = 47, kSoundDoll = 48 };
+enum Stage2ShotMark : int { kRingTripleShot = 47, kRingBeam = 45, kBeamTrail = 30 };
+constexpr BossShotLook kTripleShot{16, 16, 0, BossBulletClass::Plain, 20, 300, 0};
+constexpr BossShotLook kBeamShot{64, 32, 1, BossBulletClass::IceBreaking, 10, 300, 1};
 
 BossCompanion& Doll() { return BossCompanions[0]; }
-
-bool BossHurtNow() { return Boss.state == BossHurt && Boss.hurtTimer == 0; }
 
 void Hop(double vx, double speed) {
     Boss.vx = vx;
@@ -80,15 +72,6 @@ void LongHop(double targetX) {
     RequestSound(kSoundHop);
     Boss.pose = PoseHop;
     Hop((targetX + RandomSpread(30) - Boss.x) / 120, -20);
-}
-
-void Summon(int32_t a) {
-    if (a % kSummonPeriod == kSummonRingAt) {
-        for (double x : kSummonXs) SpawnHexRing(x, kSummonY);
-    }
-    if (a % kSummonPeriod == kSummonAt) {
-        for (double x : kSummonXs) AddFluffBall(x, kSummonY);
-    }
 }
 
 // Three and two hit points left: walking to and fro, shots and hops.
@@ -151,7 +134,7 @@ void ChaseStep(int32_t a) {
         Boss.pose = PoseWalkingAlone;
         Boss.vx = 0;
     }
-    if (BossHurtNow()) {
+    if (BossHitThisFrame()) {
         Boss.hitPoints -= 1;
         Boss.mode = Stage2ModeGoingBack;
         SpawnWarning();
@@ -244,7 +227,7 @@ void UpdateCompanion() {
 void DriveStage2Boss() {
     if (BossProgram.programActive == 0) StartBossProgram(0, kProgramLength);
     const int32_t a = BossProgram.programFrame % kProgramLength;
-    Summon(a);
+    CallFluffBalls(a, kSummonXs, kSummonY);
     if (BossProgram.programActive == 1) {
         switch (Boss.mode) {
             case Stage2ModeAttack: AttackStep(a); break;
@@ -278,32 +261,12 @@ void BossPattern2(int32_t group) {
     RequestSound(kSoundTripleShot);
     const double angle = Player.x > Boss.x ? 0 : kHalfTurn;
     for (int k = 0; k < 3; ++k) {
-        BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y - 40 + 20 * k, 16, 16);
-        if (!b) continue;
-        b->angle = angle;
-        b->speed = 3;
-        b->image = 0;
-        b->bulletClass = BossBulletClass::Plain;
-        b->damage = 20;
-        b->lifetime = 300;
-        SpawnRing(kRingTripleShot, b->x, b->y);
+        const BossBullet* b = FireBossBullet(group, Boss.x, Boss.y - 40 + 20 * k, kTripleShot, angle, 3);
+        if (b) SpawnRing(kRingTripleShot, b->x, b->y);
     }
 }
 
 // Kind 3: a fast ice-breaking beam at the heroine, trailing fading copies.
 void BossPattern3(int32_t group) {
-    BossShotGroup& g = BossShotGroups[group];
-    if (g.frame == 0) {
-        RequestSound(kSoundBeam);
-        if (BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, 64, 32)) {
-            b->angle = std::atan2(Player.y - Boss.y, Player.x - Boss.x);
-            b->speed = 8;
-            b->image = 1;
-            b->bulletClass = BossBulletClass::IceBreaking;
-            b->damage = 10;
-            b->lifetime = 300;
-            b->additive = 1;
-        }
-    }
-    MarkIceBreakingShot(group, kRingBeam, kBeamTrail);
+    FireMarkedShot(group, kSoundBeam, kBeamShot, 8, kRingBeam, kBeamTrail);
 }

@@ -14,8 +14,8 @@
 #include "bosses/boss_stages.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -25,16 +25,14 @@ constexpr double kArenaRight = 760;
 enum Stage3Pattern : int32_t { PatternLobbedShots = 4, PatternBladeBoxes = 5 };
 enum Stage3Pose : int32_t { PoseStanding = 0, PoseLeaping = 6, PoseSlashing = 8, PoseDashing = 9 };
 
-constexpr int kSoundLob = 50;
-constexpr int kSoundDash = 51;
-constexpr int kSoundSlash = 52;
-constexpr int kSoundMirror = 53;
+enum Stage3Sound : int { kSoundLob = 50, kSoundDash = 51, kSoundSlash = 52, kSoundMirror = 53 };
 
 constexpr int32_t kSlashFrames = 16;
 constexpr double kMirrorKick = 10;
 constexpr double kRingWaveDrift = 0.5;
 // The head guard's class: it hurts the heroine but neither freezes nor breaks ice.
 constexpr int32_t kHeadGuardClass = 3;
+constexpr BossShotLook kLobbedShot{16, 16, 0, BossBulletClass::Freezable, 10, 300, 0};
 
 // The mirrors: companion records 0 and 1, standing at the arena's sides.
 struct MirrorPlace {
@@ -83,6 +81,18 @@ void Leap() {
 
 void Charge() { StartEmitter(EmitterBossCharge, Boss.x, Boss.y); }
 
+// The end of programs A and B from the leap's frame on: she lands, stands
+// still for 30 frames and lobs her shots.
+void LeapAndLob(int32_t a, int32_t leapAt) {
+    if (a == leapAt) Leap();
+    if (a == leapAt + 60) {
+        Boss.pose = PoseStanding;
+        Boss.mode = 0;
+    }
+    if (a >= leapAt + 60 && a <= leapAt + 89) Boss.vx = 0;
+    if (a == leapAt + 90) StartBossShotGroup(PatternLobbedShots);
+}
+
 void ProgramA(int32_t a) {
     if (a == 0) StartBossShotGroup(PatternBladeBoxes);
     if (a < 60) Boss.vx = Boss.vy = 0;
@@ -97,13 +107,7 @@ void ProgramA(int32_t a) {
         Boss.vx = 0;
         Boss.mode = 0;
     }
-    if (a == 180) Leap();
-    if (a == 240) {
-        Boss.pose = PoseStanding;
-        Boss.mode = 0;
-    }
-    if (a >= 240 && a <= 269) Boss.vx = 0;
-    if (a == 270) StartBossShotGroup(PatternLobbedShots);
+    LeapAndLob(a, 180);
 }
 
 void ProgramB(int32_t a) {
@@ -113,13 +117,7 @@ void ProgramB(int32_t a) {
     if (a >= 140 && a <= 169) DashFrame(a, 140);
     if (a == 170) Boss.vx = 0;
     if (a >= 190 && a <= 219) DashFrame(a, 190);
-    if (a == 220) Leap();
-    if (a == 280) {
-        Boss.pose = PoseStanding;
-        Boss.mode = 0;
-    }
-    if (a >= 280 && a <= 309) Boss.vx = 0;
-    if (a == 310) StartBossShotGroup(PatternLobbedShots);
+    LeapAndLob(a, 220);
 }
 
 // Four short dashes, up and down twice; gravity still acts on her.
@@ -197,7 +195,7 @@ void ProgramStep() {
         default: ProgramC(a); break;
     }
     const bool resetsSlash = program != Stage3ProgramC;
-    if (Boss.state == BossHurt && Boss.hurtTimer == 0) {
+    if (BossHitThisFrame()) {
         Boss.hitPoints -= 1;
         SpawnWarning();
         if (resetsSlash) Boss.mode = 0;
@@ -298,13 +296,9 @@ void BossPattern4(int32_t group) {
     BossShotGroup& g = BossShotGroups[group];
     if (g.frame <= 75 && g.frame % 15 == 0) {
         const int32_t k = g.frame / 15;
-        if (BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, 16, 16)) {
+        if (BossBullet* b = FireBossBullet(group, Boss.x, Boss.y, kLobbedShot)) {
             b->vx = (6 - 0.8 * k) * Facing();
             b->vy = -10;
-            b->image = 0;
-            b->bulletClass = BossBulletClass::Freezable;
-            b->damage = 10;
-            b->lifetime = 300;
         }
         RequestSound(kSoundLob);
     }
@@ -318,19 +312,10 @@ void BossPattern4(int32_t group) {
 void BossPattern5(int32_t group) {
     BossShotGroup& g = BossShotGroups[group];
     if (g.frame == 0) {
-        struct BladeBox {
-            double width, height;
-            int32_t bulletClass;
-        };
-        constexpr BladeBox kBoxes[2] = {{32, 100, BossBulletClass::IceBreaking}, {50, 30, kHeadGuardClass}};
-        for (const BladeBox& box : kBoxes) {
-            BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, box.width, box.height);
-            if (!b) break;
-            b->image = 3;
-            b->bulletClass = box.bulletClass;
-            b->damage = 40;
-            b->lifetime = 600;
-            b->additive = 1;
+        constexpr BossShotLook kBoxes[2] = {{32, 100, 3, BossBulletClass::IceBreaking, 40, 600, 1},
+                                            {50, 30, 3, kHeadGuardClass, 40, 600, 1}};
+        for (const BossShotLook& box : kBoxes) {
+            if (!FireBossBullet(group, Boss.x, Boss.y, box)) break;
         }
     }
     for (int32_t i = 0; i < g.bulletsEnd; ++i) {

@@ -15,7 +15,7 @@
 #include "bosses/boss_stages.hpp"
 #include "bosses/boss_summons.hpp"
 #include "effects/effects.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -27,19 +27,16 @@ constexpr double kBobStep = 0.0628318526;  // one bob every 100 frames
 enum Stage4Program : int32_t { ProgramStrong = 0, ProgramWeak = 1 };
 enum Stage4Pattern : int32_t { PatternAimedShots = 6, PatternStoneRow = 7, PatternIceBreaker = 8 };
 
-constexpr int kSoundIceBreaker = 46;
-constexpr int kSoundStone = 55;
-constexpr int kSoundAimedShot = 56;
-constexpr int kRingAimedShot = 44;
-constexpr int kRingIceBreaker = 45;
-constexpr int kTrailIceBreaker = 29;
+enum Stage4Sound : int { kSoundIceBreaker = 46, kSoundStone = 55, kSoundAimedShot = 56 };
+enum Stage4ShotMark : int { kRingAimedShot = 44, kRingIceBreaker = 45, kTrailIceBreaker = 29 };
+constexpr BossShotLook kAimedShot{64, 64, 0, BossBulletClass::Freezable, 20, 300, 0};
+constexpr BossShotLook kStone{64, 64, 1, BossBulletClass::Plain, 60, 300, 0};
+constexpr BossShotLook kIceBreaker{32, 32, 3, BossBulletClass::IceBreaking, 20, 600, 1};
 
 // Where the fairies hover, by enemy slot.
 constexpr double kFairyPlaces[2][2] = {{400, 460}, {720, 460}};
 
 bool FacingRight() { return Boss.mirrored == 1; }
-
-double AimAtHeroine() { return std::atan2(Player.y - Boss.y, Player.x - Boss.x); }
 
 // The glide targets mirror about the arena's middle (x 600).
 void GlideBeside(double rightX, double y) {
@@ -94,12 +91,7 @@ void DriveStage4Boss() {
 
     if (BossProgram.programActive == 1) {
         ProgramStep(BossProgram.programFrame % kProgramLength, BossProgram.spare);
-        if (Boss.state == BossHurt && Boss.hurtTimer == 0) {
-            Boss.hitPoints -= 1;
-            SpawnWarning();
-        }
-        if (BossProgram.programFrame > kProgramLength) BossProgram.programActive = 0;
-        BossProgram.programFrame += 1;
+        EndBossProgramFrame(kProgramLength);
     }
     Boss.pose = 0;
     Boss.flying = 1;
@@ -111,13 +103,7 @@ void SetUpStage4Boss() {}
 void BossPattern6(int32_t group) {
     const int32_t f = BossShotGroups[group].frame;
     if (f > 90 || f % 30 != 0) return;
-    if (BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, 64, 64)) {
-        b->angle = AimAtHeroine();
-        b->speed = 5;
-        b->image = 0;
-        b->bulletClass = BossBulletClass::Freezable;
-        b->damage = 20;
-        b->lifetime = 300;
+    if (const BossBullet* b = FireBossBullet(group, Boss.x, Boss.y, kAimedShot, AimAtHeroine(), 5)) {
         SpawnRing(kRingAimedShot, b->x, b->y);
     }
     RequestSound(kSoundAimedShot);
@@ -130,12 +116,7 @@ void BossPattern7(int32_t group) {
     if (g.frame <= 210 && g.frame % 30 == 0) {
         const int32_t k = g.frame / 30;
         const double x = FacingRight() ? 80 + 100.0 * k : 1120 - 100.0 * k;
-        if (BossBullet* b = TakeBossBullet(group, x, 100, 64, 64)) {
-            b->image = 1;
-            b->bulletClass = BossBulletClass::Plain;
-            b->damage = 60;
-            b->lifetime = 300;
-        }
+        FireBossBullet(group, x, 100, kStone);
         RequestSound(kSoundStone);
     }
     for (int32_t i = 0; i < g.bulletsEnd; ++i) {
@@ -147,18 +128,5 @@ void BossPattern7(int32_t group) {
 // Kind 8: one fast ice-breaking shot at the heroine; the shot itself has no
 // picture, its charge rings and its trail show it.
 void BossPattern8(int32_t group) {
-    BossShotGroup& g = BossShotGroups[group];
-    if (g.frame == 0) {
-        RequestSound(kSoundIceBreaker);
-        if (BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, 32, 32)) {
-            b->angle = AimAtHeroine();
-            b->speed = 7;
-            b->image = 3;
-            b->bulletClass = BossBulletClass::IceBreaking;
-            b->damage = 20;
-            b->lifetime = 600;
-            b->additive = 1;
-        }
-    }
-    MarkIceBreakingShot(group, kRingIceBreaker, kTrailIceBreaker);
+    FireMarkedShot(group, kSoundIceBreaker, kIceBreaker, 7, kRingIceBreaker, kTrailIceBreaker);
 }

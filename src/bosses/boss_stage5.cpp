@@ -15,9 +15,9 @@
 #include "effects/effects.hpp"
 #include "effects/screen_shake.hpp"
 #include "enemies/enemy.hpp"
-#include "player/player.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -25,22 +25,16 @@ enum Stage5Program : int32_t { ProgramCalm = 0, ProgramShaken = 1, ProgramDesper
 enum Stage5Pose : int32_t { PoseStand = 0, PoseWalk = 3, PoseHurry = 4, PoseLeap = 9 };
 
 constexpr int32_t kProgramLengths[3] = {720, 720, 1140};
-constexpr int32_t kSummonEvery = 300;
-constexpr int32_t kHexRingAt = 70;
-constexpr int32_t kFluffBallsAt = 100;
-constexpr double kSummonPlaces[2][2] = {{120, 600}, {840, 600}};
+constexpr double kSummonXs[2] = {120, 840};
+constexpr double kSummonY = 600;
 constexpr int32_t kWalkCells = 84;  // counterB runs 0..83
-constexpr int32_t kBodyDamage = 40;
-constexpr int32_t kStompDamage = 20;
-constexpr int32_t kShakeAmplitude = 6;
-constexpr int32_t kShakeLong = 90;
-constexpr int32_t kShakeShort = 60;
 constexpr double kLeapSpeed = -15;
+// What her body costs the heroine, and what a stomp costs the enemies in the arena.
+enum Stage5Damage : int32_t { kBodyDamage = 40, kStompDamage = 20 };
+// A stomp's screen shake: its amplitude, and its two lengths in frames.
+enum Stage5Shake : int32_t { kShakeAmplitude = 6, kShakeShort = 60, kShakeLong = 90 };
 
-constexpr int kSoundHurt = 2;
-constexpr int kSoundNoDamage = 12;
-constexpr int kSoundStep = 61;
-constexpr int kSoundStomp = 60;
+enum Stage5Sound : int { kSoundHurt = 2, kSoundNoDamage = 12, kSoundStep = 61, kSoundStomp = 60 };
 
 bool FacingRight() { return Boss.mirrored == 1; }
 bool HeroineToTheRight() { return Player.x > Boss.x; }
@@ -86,18 +80,6 @@ void BreakIceOnBody(const BodyRect& body) {
         HitEnemyInBlock(block, -1);
         SpawnNoDamageSparks(HeroineToTheRight() ? 1 : 0, block.x, block.y);
         RequestSound(kSoundNoDamage);
-    }
-}
-
-void Summon(int32_t v) {
-    const int32_t s = v % kSummonEvery;
-    if (s != kHexRingAt && s != kFluffBallsAt) return;
-    for (const auto& place : kSummonPlaces) {
-        if (s == kHexRingAt) {
-            SpawnHexRing(place[0], place[1]);
-        } else {
-            AddFluffBall(place[0], place[1]);
-        }
     }
 }
 
@@ -291,7 +273,7 @@ void DriveStage5Boss() {
         const int32_t program = BossProgram.spare;
         const int32_t length = BossProgram.programLength > 0 ? BossProgram.programLength : 1;
         const int32_t v = BossProgram.programFrame % length;
-        Summon(v);
+        CallFluffBalls(v, kSummonXs, kSummonY);
         if (program == ProgramDesperate) {
             DesperateStep(v);
         } else if (Boss.counterA == 1) {

@@ -15,8 +15,8 @@
 #include "bosses/boss_stages.hpp"
 #include "effects/effects.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -31,14 +31,14 @@ constexpr double kSoarSpeed = -15;
 enum Stage6Pattern : int32_t { PatternFan = 11, PatternPillar = 12, PatternAimed = 13, PatternSpiral = 14 };
 enum Stage6Pose : int32_t { PoseFloat = 0, PoseCast = 11, PosePillar = 13 };
 
-constexpr int kSoundFreezableShot = 66;
-constexpr int kSoundPillar = 65;
-constexpr int kSoundAimedShot = 67;
-constexpr int kRingSpiral = 42;
-constexpr int kRingFan = 43;
+enum Stage6Sound : int { kSoundFreezableShot = 66, kSoundPillar = 65, kSoundAimedShot = 67 };
+enum Stage6ShotMark : int { kRingSpiral = 42, kRingFan = 43 };
 constexpr double kFanFirst = 0.5235987716666667;  // 30 degrees, straight down is 90
 constexpr double kFanStep = 0.4188790173333333;
 constexpr double kSpiralStep = 0.20943950866666666;
+constexpr BossShotLook kFreezableShot{32, 32, 0, BossBulletClass::Freezable, 20, 300, 0};
+constexpr BossShotLook kIceBreakingShot{32, 32, 1, BossBulletClass::IceBreaking, 20, 300, 1};
+constexpr BossShotLook kPillar{32, 330, 3, BossBulletClass::IceBreaking, 40, 240, 1};
 
 void Vanish() {
     SpawnPortalOpen(Boss.x, Boss.y);
@@ -139,31 +139,13 @@ void KeepInsideArena() {
     }
 }
 
-double AimAtHeroine() { return std::atan2(Player.y - Boss.y, Player.x - Boss.x); }
-
-BossBullet* TakeShot(int32_t group, double angle, double speed) {
-    BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y, 32, 32);
-    if (b) {
-        b->angle = angle;
-        b->speed = speed;
-        b->damage = 20;
-        b->lifetime = 300;
-    }
-    return b;
-}
-
 }  // namespace
 
 void DriveStage6Boss() {
     if (BossProgram.programActive == 0) StartBossProgram(0, kProgramLength);
     if (BossProgram.programActive == 1) {
         TimelineStep(BossProgram.programFrame % kProgramLength);
-        if (Boss.state == BossHurt && Boss.hurtTimer == 0) {
-            Boss.hitPoints -= 1;
-            SpawnWarning();
-        }
-        if (BossProgram.programFrame > kProgramLength) BossProgram.programActive = 0;
-        BossProgram.programFrame += 1;
+        EndBossProgramFrame(kProgramLength);
     }
     Boss.flying = 1;
     Boss.mirrored = Player.x > Boss.x ? 1 : 0;
@@ -178,10 +160,7 @@ void BossPattern11(int32_t group) {
     if (f != 0 && f != 30) return;
     RequestSound(kSoundFreezableShot);
     for (int j = 0; j < 6; ++j) {
-        if (BossBullet* b = TakeShot(group, kFanFirst + j * kFanStep, 7)) {
-            b->image = 0;
-            b->bulletClass = BossBulletClass::Freezable;
-        }
+        FireBossBullet(group, Boss.x, Boss.y, kFreezableShot, kFanFirst + j * kFanStep, 7);
         SpawnRing(kRingFan, Boss.x, Boss.y);
     }
 }
@@ -193,13 +172,7 @@ void BossPattern12(int32_t group) {
     if (g.frame == 0) {
         StartEmitter(EmitterLightningPillar, Boss.x, Boss.y + kPillarDrop);
         RequestSound(kSoundPillar);
-        if (BossBullet* b = TakeBossBullet(group, Boss.x, Boss.y + kPillarDrop, 32, 330)) {
-            b->image = 3;
-            b->bulletClass = BossBulletClass::IceBreaking;
-            b->damage = 40;
-            b->lifetime = 240;
-            b->additive = 1;
-        }
+        FireBossBullet(group, Boss.x, Boss.y + kPillarDrop, kPillar);
     }
     for (int32_t i = 0; i < g.bulletsEnd; ++i) {
         BossBullet& b = g.bullets[i];
@@ -214,11 +187,7 @@ void BossPattern12(int32_t group) {
 void BossPattern13(int32_t group) {
     const int32_t f = BossShotGroups[group].frame;
     if (f > 80 || f % 40 != 0) return;
-    if (BossBullet* b = TakeShot(group, AimAtHeroine(), 5)) {
-        b->image = 1;
-        b->bulletClass = BossBulletClass::IceBreaking;
-        b->additive = 1;
-    }
+    FireBossBullet(group, Boss.x, Boss.y, kIceBreakingShot, AimAtHeroine(), 5);
     RequestSound(kSoundAimedShot);
 }
 
@@ -227,10 +196,7 @@ void BossPattern13(int32_t group) {
 void BossPattern14(int32_t group) {
     const int32_t f = BossShotGroups[group].frame;
     if (f >= 120 || f % 2 != 0) return;
-    if (BossBullet* b = TakeShot(group, (f / 2) * kSpiralStep, 5)) {
-        b->image = 0;
-        b->bulletClass = BossBulletClass::Freezable;
-    }
+    FireBossBullet(group, Boss.x, Boss.y, kFreezableShot, (f / 2) * kSpiralStep, 5);
     RequestSound(kSoundFreezableShot);
     SpawnRing(kRingSpiral, Boss.x, Boss.y);
 }

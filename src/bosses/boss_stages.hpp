@@ -21,6 +21,13 @@ void DriveStage6Boss();
 // next run in BossProgram.spare and, once the fight is on, starts it at frame 0
 // with the given length.
 void StartBossProgram(int32_t choice, int32_t length);
+// The frame after a hit (BossHurt with hurtTimer 0), when a driver takes the
+// hit point off.
+bool BossHitThisFrame();
+// The end of a program frame of the floating bosses (stages 4 and 6): a hit
+// costs a hit point and shows the warning, the program ends once its frame
+// count has passed length, and the count moves on.
+void EndBossProgramFrame(int32_t length);
 
 // Set-ups run by InitBoss after the common values (companions and the like).
 void SetUpStage1Boss();

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "audio/sound_request.hpp"
-#include "bosses/boss.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
-#include "player/player.hpp"
+#include "world/boss_record.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

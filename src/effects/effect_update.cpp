@@ -4,10 +4,11 @@
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
-#include "bosses/boss.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
-#include "player/player.hpp"
+#include "effects/effects.hpp"
+#include "world/boss_record.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -32,13 +33,14 @@ int32_t AlphaTimes(int32_t alpha, double factor) {
 // spray particles drift with it. Looked up once per pass: nothing it reads
 // moves while the effects update.
 struct SprayCarry {
+    SupportSpeed supportVx;
     bool known = false;
     double vx = 0;
 };
 
 double CarryVx(SprayCarry& carry) {
     if (!carry.known) {
-        carry.vx = Player.vx + FindSupport().vx;
+        carry.vx = Player.vx + carry.supportVx();
         carry.known = true;
     }
     return carry.vx;
@@ -266,8 +268,8 @@ bool ApplyKindRule(Effect& e, SprayCarry& carry) {
 
 }  // namespace
 
-void UpdateEffects() {
-    SprayCarry carry;
+void UpdateEffects(SupportSpeed supportVx) {
+    SprayCarry carry{supportVx};
     for (int i = 0; i < kEffectSlots; ++i) {
         Effect& e = Effects[i];
         if (e.active != 1) continue;

@@ -109,10 +109,14 @@ void StartEmitter(int type, double x, double y);
 void SpawnDeathBurst();
 
 // ---------------------------------------------------------------- per frame
+// The sideways speed of what the heroine stands on (0 for nothing): young
+// spray particles drift with her motion plus this. The effects ask it at most
+// once per pass, and only when a young spray particle moves.
+using SupportSpeed = double (*)();
 // Stage play, boss area and clear-time screen: shake, effects, death bursts, emitters.
-void UpdateEffectsAndEmitters();
+void UpdateEffectsAndEmitters(SupportSpeed supportVx);
 // Moves and ages every live effect by the rule of its kind (alone on the title screen).
-void UpdateEffects();
+void UpdateEffects(SupportSpeed supportVx);
 
 // ---------------------------------------------------------------- drawing
 // Loads every effect picture (boot).

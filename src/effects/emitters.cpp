@@ -4,12 +4,12 @@
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
-#include "bosses/boss.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/emitters.hpp"
 #include "effects/screen_shake.hpp"
-#include "player/player.hpp"
+#include "world/boss_record.hpp"
+#include "world/player_record.hpp"
 
 std::array<EffectEmitter, kEmitterSlots> EffectEmitters{};
 std::array<DeathBurst, kDeathBurstSlots> DeathBursts{};
@@ -196,9 +196,9 @@ void UpdateDeathBursts() {
     }
 }
 
-void UpdateEffectsAndEmitters() {
+void UpdateEffectsAndEmitters(SupportSpeed supportVx) {
     UpdateScreenShake();
-    UpdateEffects();
+    UpdateEffects(supportVx);
     UpdateDeathBursts();
     UpdateEmitters();
 }

@@ -8,7 +8,7 @@
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 std::array<EnemyPlacement, kPlacementSlots> EnemyPlacements;
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "audio/sound_request.hpp"
-#include "bosses/boss_bullets.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_steps.hpp"
 #include "enemies/spray_particles.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
 #include "player/spray.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/boss_bullet_groups.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -9,10 +9,7 @@
 #include "effects/screen_shake.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/spray_particles.hpp"
-#include "player/player.hpp"
-
-std::array<EnemyShotGroup, kEnemyShotGroupSlots> EnemyShotGroups;
-int32_t EnemyShotGroupsBusy = 0;
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -175,22 +172,6 @@ void UpdateEnemyShotGroups() {
         FreezeShotsBySpray(group);
         group.frame += 1;
     }
-}
-
-int32_t FindShotGroupTouchingBox(double left, double top, double right, double bottom) {
-    if (EnemyShotGroupsBusy == 0) return -1;
-    for (int32_t g = 0; g < kEnemyShotGroupSlots; ++g) {
-        const EnemyShotGroup& group = EnemyShotGroups[g];
-        if (group.state != ShotGroupState::Firing || !ShotsMayOverlap(group, left, top, right, bottom)) continue;
-        for (int32_t i = 0; i < group.shotsEnd; ++i) {
-            const EnemyShot& shot = group.shots[i];
-            if (shot.active == 1 &&
-                BoxesOverlap(shot.left, shot.top, shot.right, shot.bottom, left, top, right, bottom)) {
-                return g;
-            }
-        }
-    }
-    return -1;
 }
 
 void DrawEnemyShots() {

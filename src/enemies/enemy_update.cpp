@@ -6,10 +6,8 @@
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
 #include "enemies/enemy_steps.hpp"
-#include "player/player.hpp"
 #include "terrain/collision.hpp"
-
-std::array<Enemy, kEnemySlots> Enemies;
+#include "world/player_record.hpp"
 
 namespace {
 
@@ -144,17 +142,6 @@ void RefreshEnemyBoxes() {
     for (Enemy& e : Enemies) {
         if (e.state > 0) PlaceShapes(e);
     }
-}
-
-int32_t FindEnemyTouchingBox(double left, double top, double right, double bottom) {
-    for (int32_t i = 0; i < kEnemySlots; ++i) {
-        const Enemy& e = Enemies[i];
-        if (e.state == EnemyState::Active &&
-            BoxesOverlap(e.boxLeft, e.boxTop, e.boxRight, e.boxBottom, left, top, right, bottom)) {
-            return i;
-        }
-    }
-    return -1;
 }
 
 void ClearEnemies() { std::memset(static_cast<void*>(Enemies.data()), 0, sizeof(Enemies)); }

@@ -5,9 +5,9 @@
 #include "core/game_state.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
-#include "player/player.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "effects/effects.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/fonts.hpp"
 #include "core/game_state.hpp"
 #include "frontend/stage_select_state.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 int32_t NewRankPlace = kRankPlaces;
 RankImageSet RankImages{};

@@ -9,7 +9,7 @@
 #include "core/input.hpp"
 #include "frontend/menu_input.hpp"
 #include "frontend/menu_text.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 int32_t PauseCursorStage = 0;
 int32_t PauseCursorBoss = 0;

@@ -17,6 +17,7 @@
 #include "frontend/stage_select.hpp"
 #include "frontend/title_menu.hpp"
 #include "platform/kit.hpp"
+#include "player/player.hpp"
 
 namespace {
 void RunSceneHandler() {
@@ -31,7 +32,7 @@ void RunSceneHandler() {
         ShowOpening();
         break;
     case SceneTitle:
-        UpdateEffects();
+        UpdateEffects(SupportVx);
         RunTitleMenu();
         break;
     case SceneOptions:
@@ -80,7 +81,7 @@ void RunSceneHandler() {
         PlayStageFrame();
         break;
     case SceneClearTime:
-        UpdateEffectsAndEmitters();
+        UpdateEffectsAndEmitters(SupportVx);
         ComposeFrame();
         RunClearTime();
         ++SceneFrame;

@@ -37,8 +37,10 @@ void RunStageOperation(const std::array<StageOperation, 6>& table) {
     if (StageIndexValid()) table[StageIndex]();
 }
 
+// The map places the heroine at its start; her boxes and probes go with her.
 void LoadMainAreaMap() {
     if (LoadBlockMap() == -1) kit::ShowMessageOk("マップデータ読み込みエラー", "エラー");
+    UpdatePlayerShapes();
 }
 
 void ResetDrawing() {
@@ -96,7 +98,7 @@ void PlayBossEntranceFrame() {
     Camera = {Boss.x - 400, Boss.y - 400};
     if (SceneFrame == 1) SpawnBossBanner(Boss.introEffectX, Boss.introEffectY);
     Player.ControlEnabled = 0;
-    UpdateEffectsAndEmitters();
+    UpdateEffectsAndEmitters(SupportVx);
     ComposeFrame();
     SceneFrame += 1;
 }
@@ -151,6 +153,7 @@ void StartBossArea() {
     ClearIceBlocks();
     RunStageOperation(BossAreaStartValues);
     if (LoadBlockMap() == -1) kit::ShowMessageOk("Please exit the game", "read error");
+    UpdatePlayerShapes();
     ClearBossTables();
     InitBoss();
     kit::SetDrawTint(255, 255, 255);
@@ -195,7 +198,7 @@ void PlayStageFrame() {
     UpdateIceBlocks();
     UpdateIceContacts();
     UpdateRides();
-    UpdateEffectsAndEmitters();
+    UpdateEffectsAndEmitters(SupportVx);
     UpdateHeroine();
     SpawnEnemies();
     UpdateEnemyPasses();
@@ -218,7 +221,7 @@ void PlayBossFrame() {
     BossFrame();
     RunBossShotGroups();
     Player.ControlEnabled = 1;
-    UpdateEffectsAndEmitters();
+    UpdateEffectsAndEmitters(SupportVx);
     ComposeFrame();
     SceneFrame += 1;
 }
@@ -232,7 +235,7 @@ void PlayAfterBossFrame() {
     BossFrame();
     RunBossShotGroups();
     FollowCamera();
-    UpdateEffectsAndEmitters();
+    UpdateEffectsAndEmitters(SupportVx);
     ComposeFrame();
     SceneFrame += 1;
     if (SceneFrame >= kAfterBossFadeFrom) FadeOutStep();

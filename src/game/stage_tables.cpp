@@ -125,6 +125,16 @@ void PutHeroineAt(double x, double y) {
     UpdatePlayerShapes();
 }
 
+// What every area start sets alike: the area, the background, the clocks.
+void ApplyAreaCommon(int32_t area) {
+    AreaIndex = area;
+    BackgroundWidth = 1100;
+    BackgroundHeight = 600;
+    BackgroundIndex = 0;
+    SceneFrame = 0;
+    ElapsedSeconds = 0;
+}
+
 template <int Stage>
 void ApplyMainAreaStart() {
     const MainAreaStart& s = MainAreaStarts[Stage];
@@ -133,23 +143,13 @@ void ApplyMainAreaStart() {
     Camera = s.camera;
     TimeLimit = s.timeLimit;
     PutHeroineAt(PlayerStart.x, PlayerStart.y);
-    AreaIndex = 0;
-    BackgroundWidth = 1100;
-    BackgroundHeight = 600;
-    BackgroundIndex = 0;
-    SceneFrame = 0;
-    ElapsedSeconds = 0;
+    ApplyAreaCommon(0);
     TimeLeft = TimeLimit;
     SetBossMusicLoopPoint(s.bossMusicLoopMs);
 }
 
 void ApplyBossAreaCommon() {
-    AreaIndex = 1;
-    BackgroundWidth = 1100;
-    BackgroundHeight = 600;
-    BackgroundIndex = 0;
-    SceneFrame = 0;
-    ElapsedSeconds = 0;
+    ApplyAreaCommon(1);
     TimeLimit = 200;
     TimeLeft = 200;
 }

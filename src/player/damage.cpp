@@ -1,17 +1,17 @@
 // What hurts the heroine, what kills her, and what follows her death.
+#include "audio/music.hpp"
 #include "audio/sound_request.hpp"
 #include "core/fonts.hpp"
 #include "core/game_state.hpp"
 #include "core/run_stats.hpp"
+#include "effects/effects.hpp"
 #include "player/player.hpp"
 #include "terrain/block_behaviours.hpp"
 #include "terrain/block_map.hpp"
-#include "audio/music.hpp"
-#include "bosses/boss.hpp"
-#include "bosses/boss_bullets.hpp"
-#include "effects/effects.hpp"
-#include "enemies/enemy.hpp"
-#include "enemies/enemy_shots.hpp"
+#include "world/boss_bullet_groups.hpp"
+#include "world/boss_record.hpp"
+#include "world/enemy_record.hpp"
+#include "world/enemy_shot_groups.hpp"
 
 namespace {
 

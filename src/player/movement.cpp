@@ -251,6 +251,8 @@ BlockCell FindSupport() {
     return BlockCell{};
 }
 
+double SupportVx() { return FindSupport().vx; }
+
 void MovePlayer() {
     const BlockCell support = FindSupport();
     double carryX = support.vx;

@@ -1,10 +1,7 @@
-// The heroine's record, her shapes and her state machine.
+// The heroine's shapes and her state machine.
 #include "player/player.hpp"
 
 #include <cstring>
-
-PlayerRecord Player{};
-PlayerImageSet PlayerImages{};
 
 namespace {
 

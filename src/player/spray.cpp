@@ -12,10 +12,6 @@
 #include "player/player.hpp"
 #include "terrain/ice_blocks.hpp"
 
-uint8_t sprayActive = 0;
-int32_t sprayTimer = 0;
-int32_t sprayDuration = 0;
-
 constexpr int32_t kLongestSpray = 300;
 
 namespace {

@@ -4,13 +4,7 @@
 
 #include <cstdint>
 
-// Spray state, next to the Player record.
-extern uint8_t sprayActive;     // 1 while the spray runs
-extern int32_t sprayTimer;      // frames since the spray started
-extern int32_t sprayDuration;   // longest spray in frames (300)
-
-// Sound-effect slot of the spray's looped hiss.
-constexpr int kSpraySoundSlot = 0;
+#include "world/spray_state.hpp"
 
 // sprayAllowed = 0 while a kickable ice block touches either side box.
 void CheckSprayAllowed();

@@ -4,9 +4,9 @@
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
-#include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 bool TouchedByHeroine(const BlockCell& cell) {
     const PlayerBox& f = Player.feetBox;

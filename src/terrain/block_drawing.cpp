@@ -2,11 +2,11 @@
 
 #include "core/game_state.hpp"
 #include "effects/screen_shake.hpp"
-#include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "terrain/terrain_images.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "core/game_state.hpp"
 #include "platform/kit.hpp"
-#include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
+#include "world/player_record.hpp"
 
 BlockGrid BlockMap;
 
@@ -198,7 +198,6 @@ void ReadCode(int b, int row, int column) {
         PlayerStart = Vec2{cell.x + 40, cell.y - 40};
         Player.x = PlayerStart.x;
         Player.y = PlayerStart.y;
-        UpdatePlayerShapes();  // her boxes and probes go with her
         break;
     case '_': MakeCart(cell.x, cell.y); break;
     case 'o': MakeBalloon(cell.x, cell.y); break;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "world/shapes.hpp"  // BoxesOverlap
+
 constexpr int kCellSize = 80;       // world pixels per map cell, both axes
 constexpr int kMapRows = 100;       // rows of the grid table
 constexpr int kMapColumnsMax = 300; // columns of the grid table
@@ -78,8 +80,3 @@ int ReadMapByte(std::FILE* file);
 BlockEdge MakeEdge(double x1, double y1, double x2, double y2);
 // Moves a cell by (dx, dy): position, box and the end points of all four edges.
 void MoveCell(BlockCell& cell, double dx, double dy);
-// Strict overlap of two boxes given as (left, top, right, bottom).
-inline bool BoxesOverlap(double l1, double t1, double r1, double b1,
-                         double l2, double t2, double r2, double b2) {
-    return r1 > l2 && b1 > t2 && r2 > l1 && b2 > t1;
-}

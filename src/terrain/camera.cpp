@@ -2,7 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "player/player.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "player/player.hpp"
 #include "terrain/collision.hpp"
+#include "world/player_record.hpp"
 
 std::array<BlockCell, kCartSlots> Carts;
 std::array<BlockCell, kBalloonSlots> Balloons;

@@ -5,11 +5,7 @@
 #include <cstdint>
 
 #include "terrain/block_map.hpp"
-
-struct ProbeCircle {
-    double x, y;
-    double radius;
-};
+#include "world/shapes.hpp"  // ProbeCircle
 
 constexpr double kHalfPi = 1.570796315;
 constexpr double kWallTolerance = 0.34906584777777777;  // 20 degrees from vertical

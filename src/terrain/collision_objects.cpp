@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <span>
 
-#include "player/player.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/edge_classes.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 using namespace edge_classes;
 

@@ -49,8 +49,6 @@ int32_t MakeSmallIce(int32_t enemySlot, double x, double y);
 void UpdateIceBlocks();
 // The heroine's push, kick, carry and drop rules over all blocks.
 void UpdateIceHeroine();
-// Contacts of the blocks with breakable ice cells, walls, enemies and enemy shots.
-void UpdateIceContacts();
 
 // Behaviours 3 and 4 of the block behaviour table.
 void LargeIceBehaviour(BlockCell& block);

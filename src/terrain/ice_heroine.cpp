@@ -4,8 +4,8 @@
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
-#include "player/player.hpp"
 #include "terrain/ice_blocks.hpp"
+#include "world/player_record.hpp"
 
 namespace {
 

@@ -80,7 +80,7 @@ void BM_UpdateEffectsFullPool(benchmark::State& state) {
         state.PauseTiming();
         Effects = pool;
         state.ResumeTiming();
-        UpdateEffects();
+        UpdateEffects(SupportVx);
         benchmark::DoNotOptimize(Effects);
     }
 }

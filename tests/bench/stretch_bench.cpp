@@ -8,8 +8,9 @@
 
 #include <cmath>
 
+#include "platform/draw/rows/kit_rows.hpp"
+#include "platform/draw/rows/kit_stretch_wide.hpp"
 #include "platform/kit_state.hpp"
-#include "platform/kit_stretch_wide.hpp"
 
 namespace {
 

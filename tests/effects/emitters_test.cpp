@@ -15,7 +15,7 @@ bool RunUntilOrbsArrive(int limit) {
     bool chimed = false;
     for (int f = 0; f < limit; ++f) {
         SoundRequest[30].SoundRequested = 0;
-        UpdateEffectsAndEmitters();
+        UpdateEffectsAndEmitters(SupportVx);
         chimed = chimed || SoundRequest[30].SoundRequested == 1;
         bool orbLeft = false;
         for (const Effect& e : Effects) orbLeft = orbLeft || (e.active == 1 && e.kind == EffectTimeOrb);
@@ -45,7 +45,7 @@ TEST_F(EffectsTest, OrbsAreWorthTheChainAtArrivalDividedByThree) {
         TimeLimit = c.timeLimit;
         for (int i = 0; i < c.freezes; ++i) {
             CountFreeze(400, 300);
-            for (int f = 0; f < 3; ++f) UpdateEffectsAndEmitters();
+            for (int f = 0; f < 3; ++f) UpdateEffectsAndEmitters(SupportVx);
         }
         EXPECT_EQ(Player.freezeChain, c.freezes);
         EXPECT_EQ(LiveOfKind(EffectTimeOrb), c.freezes * (c.freezes + 1) / 2);  // 1 + 2 + ... orbs
@@ -77,7 +77,7 @@ TEST_F(EffectsTest, CountFreezeRunsItsFourSteps) {
     }
     // They keep their screen place when the camera moves.
     Camera = {0, 0};
-    UpdateEffects();
+    UpdateEffects(SupportVx);
     for (const Effect& e : Effects) {
         if (e.active == 1 && e.kind == EffectTimeOrb) {
             EXPECT_NEAR(e.x, 400 + e.vx, 1e-9);

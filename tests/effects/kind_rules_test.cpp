@@ -66,7 +66,7 @@ TEST_F(EffectsTest, EachKindEndsAtItsAgeWithItsScaleAndAlpha) {
         e->y = 300;
         std::size_t next = 0;
         for (int age = 1; age <= c.endAge; ++age) {
-            UpdateEffects();
+            UpdateEffects(SupportVx);
             ASSERT_EQ(e->age, age);
             ASSERT_EQ(e->active, age < c.endAge ? 1 : 0) << "at age " << age;
             if (next < c.probes.size() && c.probes[next].age == age) {
@@ -87,12 +87,12 @@ TEST_F(EffectsTest, SnowflakeLivesItsLifeAndTurnsOncePerPeriod) {
     EXPECT_GE(e.param, 120);
     EXPECT_LE(e.param, 220);
     const double start = e.rotation;
-    for (int age = 1; age < e.param; ++age) UpdateEffects();
-    UpdateEffects();
+    for (int age = 1; age < e.param; ++age) UpdateEffects(SupportVx);
+    UpdateEffects(SupportVx);
     EXPECT_NEAR(e.rotation - start, 6.28318526, 1e-9);
-    for (int age = e.param + 1; age < 600; ++age) UpdateEffects();
+    for (int age = e.param + 1; age < 600; ++age) UpdateEffects(SupportVx);
     EXPECT_EQ(e.active, 1);
-    UpdateEffects();
+    UpdateEffects(SupportVx);
     EXPECT_EQ(e.active, 0);
 }
 
@@ -103,13 +103,13 @@ TEST_F(EffectsTest, PortalOpeningShowsEachCellForThreeFrames) {
     EXPECT_EQ(e.image, 1062);
     std::vector<int> cells;
     for (int age = 1; age < 24; ++age) {
-        UpdateEffects();
+        UpdateEffects(SupportVx);
         cells.push_back(e.image - 1062);
     }
     const std::vector<int> expected = {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4,
                                        4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7};
     EXPECT_EQ(cells, expected);
-    UpdateEffects();
+    UpdateEffects(SupportVx);
     EXPECT_EQ(e.active, 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(EffectsTest, UnknownKindIsReportedNeverAgesButKeepsMoving) {
         return !lines.empty() && lines.back() == "effect error";
     };
     SpawnIceShatter(0, 0);
-    UpdateEffects();
+    UpdateEffects(SupportVx);
     EXPECT_FALSE(reported());
     for (int kind : {9, 11, 26, 37, -1}) {
         SCOPED_TRACE(kind);
@@ -128,7 +128,7 @@ TEST_F(EffectsTest, UnknownKindIsReportedNeverAgesButKeepsMoving) {
         Effect* e = TakeEffect(kind);
         ASSERT_NE(e, nullptr);
         e->vx = 2;
-        for (int i = 0; i < 3; ++i) UpdateEffects();
+        for (int i = 0; i < 3; ++i) UpdateEffects(SupportVx);
         EXPECT_TRUE(reported());
         EXPECT_EQ(e->active, 1);
         EXPECT_EQ(e->age, 0);
@@ -141,14 +141,14 @@ TEST_F(EffectsTest, SprayParticleLeavesWhenFarOffScreen) {
     e->x = 905;  // screen x above 900 once the camera sits at the origin
     e->y = 300;
     e->boxSize = {10, 10};
-    UpdateEffects();
+    UpdateEffects(SupportVx);
     EXPECT_EQ(e->active, 0);
     e = TakeEffect(EffectSprayParticle);
     e->x = 905;
     e->y = 300;
     e->boxSize = {10, 10};
     Camera = {100, 0};  // the same place is on screen when the camera follows
-    UpdateEffects();
+    UpdateEffects(SupportVx);
     EXPECT_EQ(e->active, 1);
     EXPECT_DOUBLE_EQ(e->box.left, e->x - 5);
     EXPECT_DOUBLE_EQ(e->box.bottom, e->y + 5);

@@ -98,9 +98,9 @@ TEST_F(EffectsTest, NoDamageSparksFanOutForward) {
 TEST_F(EffectsTest, WarningAndBannerHoldTheDamagePortraitWhileTheyLive) {
     SpawnWarning();
     EXPECT_EQ(Boss.damageFace, 1);
-    for (int i = 0; i < 59; ++i) UpdateEffects();
+    for (int i = 0; i < 59; ++i) UpdateEffects(SupportVx);
     EXPECT_EQ(Boss.damageFace, 1);
-    UpdateEffects();
+    UpdateEffects(SupportVx);
     EXPECT_EQ(Boss.damageFace, 0);
 
     // A full pool shows no banner, and so no damage portrait that nothing would clear.

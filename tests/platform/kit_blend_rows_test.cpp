@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/kit_blend_kernels.hpp"
-#include "platform/kit_state.hpp"
+#include "platform/draw/rows/kit_blend_kernels.hpp"
+#include "platform/draw/rows/kit_rows.hpp"
 
 #ifdef __SSE2__
 namespace {

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "headless_fixture.hpp"
+#include "platform/draw/kit_back_buffer.hpp"
+#include "platform/draw/kit_direct_draw.hpp"
+#include "platform/draw/kit_pictures.hpp"
 #include "platform/kit_state.hpp"
 
 namespace {

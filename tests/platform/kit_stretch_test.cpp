@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/kit_state.hpp"
-#include "platform/kit_stretch_wide.hpp"
+#include "platform/draw/rows/kit_rows.hpp"
+#include "platform/draw/rows/kit_stretch_wide.hpp"
 
 namespace {
 

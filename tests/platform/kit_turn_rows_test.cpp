@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/kit_turn_rows.hpp"
+#include "platform/draw/rows/kit_turn_rows.hpp"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include <sanitizer/lsan_interface.h>
 
 #include "platform/kit.hpp"
+#include "platform/draw/kit_back_buffer.hpp"
 #include "platform/kit_state.hpp"
+#include "platform/window/kit_window.hpp"
 
 namespace {
 
