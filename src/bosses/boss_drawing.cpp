@@ -2,6 +2,7 @@
 
 #include "bosses/boss.hpp"
 #include "bosses/boss_bullets.hpp"
+#include "bosses/boss_hazards.hpp"
 #include "core/game_state.hpp"
 #include "effects/screen_shake.hpp"
 #include "player/player.hpp"
@@ -109,6 +110,7 @@ void FreeBossImages() {
     FreeHandle(BossImages.titleCard);
     FreeHandles(BossImages.companionCells);
     FreeHandle(BossImages.companionPicture);
+    FreeBossHazardImages();
 }
 
 kit::ImageHandle* SingleSlot(int use) {
@@ -160,6 +162,7 @@ void LoadBossImages() {
     for (const BossImageFile& f : kBossImageFiles) {
         if (f.stage == StageIndex + 1) LoadBossImageFile(f);
     }
+    LoadBossHazardImages();
 }
 
 int BossPoseCell(const BossRecord& boss, int* set) {

@@ -121,8 +121,9 @@ def background(n):
         if n == 5:
             aurora = canvas.linear("aurora", [(0, "#6dffc4", 0), (0.5, "#6dffc4", 0.55), (1, "#6d8cff", 0)])
             for k, (amp, base, ph) in enumerate(((40, 120, 0.0), (30, 170, 1.7))):
-                d = "M0," + f(base) + "".join(
-                    f" L{x},{f(ridge_y(x, base, [(2, amp, ph), (5, amp / 3, ph * 2)]))}" for x in range(0, W + 10, 10))
+                # starts on the curve itself, so both ends meet where the picture tiles
+                d = "M" + " L".join(
+                    f"{x},{f(ridge_y(x, base, [(2, amp, ph), (5, amp / 3, ph * 2)]))}" for x in range(0, W + 10, 10))
                 canvas.add(path(d, stroke=aurora, stroke_width=70 - 20 * k, fill="none", opacity=0.8))
         if n in (1, 2, 4):
             sun_x = {1: 820, 2: 260, 4: 560}[n]
