@@ -148,13 +148,23 @@ def giant(step, swing, lift, expression, arms_up=False):
                            fill="none", stroke_linecap="round"),
                       path(f"M150,{f(100 + y0)} L176,{f(90 + y0)} L184,{f(226 + y0)} L150,{f(240 + y0)} Z",
                            fill=shade, opacity=0.7),
-                      polygon([(100, 150 + y0), (116, 134 + y0), (132, 150 + y0), (116, 176 + y0)], fill="#7ff0ff",
+                      # a dull armour stud, not a gem: only her head can be hit
+                      polygon([(100, 150 + y0), (116, 134 + y0), (132, 150 + y0), (116, 176 + y0)], fill=shade,
                               stroke=OUTLINE, stroke_width=2.5),
-                      circle(112, 148 + y0, 4, fill="#ffffff"),
                       path(f"M44,{f(200 + y0)} Q110,{f(220 + y0)} 180,{f(200 + y0)}", stroke=c["trim_dark"],
                            stroke_width=8, fill="none")]
     parts.append(group([character_head(c, expression)], transform=f"translate(112,{f(54 + y0)}) scale(4.2)"))
+    parts.append(weak_spot(112, 40 + y0, 56))
     return parts
+
+
+def weak_spot(cx, cy, r):
+    """The mark of where a boss can be hit: a gold target ring with four ticks."""
+    ticks = " ".join(f"M{f(cx + dx * (r - 8))},{f(cy + dy * (r - 8))} L{f(cx + dx * (r + 8))},{f(cy + dy * (r + 8))}"
+                     for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+    return group([circle(cx, cy, r, fill="none", stroke=OUTLINE, stroke_width=6, opacity=0.6),
+                  circle(cx, cy, r, fill="none", stroke="#ffd24a", stroke_width=3, stroke_dasharray="14 8"),
+                  path(ticks, stroke="#ffd24a", stroke_width=4, stroke_linecap="round")], opacity=0.9)
 
 
 @draws("img/stage5/a00.dat")
