@@ -34,6 +34,7 @@ def read_shots(path):
 
 def take(sim, data, scripts, shots, folder):
     """Runs each area once with every shot of it; returns {shot index: png path}."""
+    os.makedirs(os.path.join(folder, "save"), exist_ok=True)
     by_area = {}
     for i, (stage, area, frame, _) in enumerate(shots):
         by_area.setdefault((stage, area), []).append((i, frame))
@@ -68,12 +69,12 @@ def main(argv):
             body.append(text(x, y + 13, where, 13, fill="#ffffff", anchor="start", weight="normal"))
             for k, picture in enumerate((before[i], after[i])):
                 body.append(f'<image x="{x + k * (w + GAP)}" y="{y + CAPTION}" width="{w}" height="{h}" '
-                            f'href="file://{picture}" preserveAspectRatio="none"/>')
+                            f'href="{os.path.relpath(picture, work)}" preserveAspectRatio="none"/>')
         width = GAP + PAIRS_PER_ROW * (PAIR_W + 3 * GAP)
         height = GAP + rows * (h + CAPTION + 2 * GAP)
         svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{int(width)}" height="{int(height)}">'
                + rect(0, 0, width, height, fill="#1b2a4a") + "".join(body) + "</svg>\n")
-        svg_path = os.path.join(work, "sheet.svg")
+        svg_path = os.path.join(work, "sheet.svg")  # beside the shots: rsvg reads only files under it
         with open(svg_path, "w", encoding="utf-8") as fh:
             fh.write(svg)
         subprocess.run(["rsvg-convert", "-o", out, svg_path], check=True)
