@@ -6,6 +6,7 @@
 
 #include "audio/sound_request.hpp"
 #include "bosses/boss.hpp"
+#include "bosses/boss_hazards.hpp"
 #include "bosses/boss_stages.hpp"
 #include "core/game_state.hpp"
 #include "effects/effects.hpp"
@@ -23,6 +24,7 @@ const std::array<BossPattern, kBossPatternKinds> BossPatterns{
 namespace {
 
 constexpr double kDrawTurn = 3.14159263;  // the bullet pictures point left
+constexpr int32_t kHazardImage = 3;       // no bullet picture: a hazard box, drawn by its own picture
 
 // The kickable small ice blocks, gathered once per pass (and extended by the
 // blocks the pass makes) so that bullets look only at them.
@@ -222,11 +224,16 @@ void RunBossShotGroups() {
 
 void DrawBossBullets() {
     kit::SetBilinearFilter(true);
+    DrawBossHazardWarnings();
     for (const BossShotGroup& group : BossShotGroups) {
         if (group.active <= 0) continue;
         for (int32_t i = 0; i < group.bulletsEnd; ++i) {
             const BossBullet& b = group.bullets[i];
             if (b.active != 1) continue;
+            if (b.image == kHazardImage) {
+                DrawBossHazard(b);
+                continue;
+            }
             if (b.additive == 1) kit::SetBlendMode(kit::BlendAdd, b.blendValue);
             const kit::ImageHandle image =
                 b.image >= 0 && b.image < static_cast<int32_t>(BossImages.bullets.size())

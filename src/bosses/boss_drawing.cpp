@@ -3,6 +3,7 @@
 
 #include "bosses/boss.hpp"
 #include "bosses/boss_bullets.hpp"
+#include "bosses/boss_hazards.hpp"
 #include "core/game_state.hpp"
 #include "effects/screen_shake.hpp"
 #include "player/player.hpp"
@@ -72,6 +73,7 @@ void FreeBossImages() {
     FreeHandle(BossImages.titleCard);
     FreeHandles(BossImages.companionCells);
     FreeHandle(BossImages.companionPicture);
+    FreeBossHazardImages();
 }
 
 void LoadPose(const BossPictureFiles& files, const BossPoseFile& p) {
@@ -123,6 +125,7 @@ void LoadBossImages() {
     LoadPortrait(BossImages.normalPortrait, f.portraits, "normal");
     LoadPortrait(BossImages.damagePortrait, f.portraits, "damage");
     LoadNamed(BossImages.titleCard, f.titleCard);
+    LoadBossHazardImages();
 }
 
 int BossPoseCell(const BossRecord& boss, int* set) {

@@ -6,7 +6,7 @@ import math
 import heroine as rig
 from characters import CAST, character_head, look
 from registry import draws
-from svg import OUTLINE, circle, ellipse, f, group, path, polygon, rect, sheet, star_points, text
+from svg import FREEZE_RIM, HURT_RIM, OUTLINE, circle, ellipse, f, group, path, polygon, rect, sheet, star_points, text
 
 LOOKS = {name: look(c) for name, c in CAST.items()}
 
@@ -148,13 +148,23 @@ def giant(step, swing, lift, expression, arms_up=False):
                            fill="none", stroke_linecap="round"),
                       path(f"M150,{f(100 + y0)} L176,{f(90 + y0)} L184,{f(226 + y0)} L150,{f(240 + y0)} Z",
                            fill=shade, opacity=0.7),
-                      polygon([(100, 150 + y0), (116, 134 + y0), (132, 150 + y0), (116, 176 + y0)], fill="#7ff0ff",
+                      # a dull armour stud, not a gem: only her head can be hit
+                      polygon([(100, 150 + y0), (116, 134 + y0), (132, 150 + y0), (116, 176 + y0)], fill=shade,
                               stroke=OUTLINE, stroke_width=2.5),
-                      circle(112, 148 + y0, 4, fill="#ffffff"),
                       path(f"M44,{f(200 + y0)} Q110,{f(220 + y0)} 180,{f(200 + y0)}", stroke=c["trim_dark"],
                            stroke_width=8, fill="none")]
     parts.append(group([character_head(c, expression)], transform=f"translate(112,{f(54 + y0)}) scale(4.2)"))
+    parts.append(weak_spot(112, 40 + y0, 56))
     return parts
+
+
+def weak_spot(cx, cy, r):
+    """The mark of where a boss can be hit: a gold target ring with four ticks."""
+    ticks = " ".join(f"M{f(cx + dx * (r - 8))},{f(cy + dy * (r - 8))} L{f(cx + dx * (r + 8))},{f(cy + dy * (r + 8))}"
+                     for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+    return group([circle(cx, cy, r, fill="none", stroke=OUTLINE, stroke_width=6, opacity=0.6),
+                  circle(cx, cy, r, fill="none", stroke="#ffd24a", stroke_width=3, stroke_dasharray="14 8"),
+                  path(ticks, stroke="#ffd24a", stroke_width=4, stroke_linecap="round")], opacity=0.9)
 
 
 @draws("img/stage5/a00.dat")
@@ -184,20 +194,21 @@ def giant_leap(canvas, entry):
 @draws("img/stage1/bb1.dat")
 def fireball(canvas, entry):
     """A rolling fireball, head on the left (bullets are drawn turned by their angle minus pi)."""
-    g = canvas.radial("bb1", [(0, "#ffffff"), (0.25, "#fff0a0"), (0.6, "#ff8a2a", 0.9), (1, "#ff3a10", 0)],
+    g = canvas.radial("bb1", [(0, "#fff0a0"), (0.25, "#ffb040"), (0.6, "#ff5a10", 0.95), (1, "#d02000", 0)],
                       0.4, 0.5, 0.55)
     canvas.add(path("M8,24 C8,10 22,6 30,10 C38,4 44,12 46,14 C40,16 44,22 47,24 C44,26 40,32 46,34 "
                     "C44,36 38,44 30,38 C22,42 8,38 8,24 Z", fill=g),
-               circle(18, 24, 7, fill="#ffffff", opacity=0.9))
+               circle(18, 24, 6, fill="#ffe080", opacity=0.9))
 
 
 @draws("img/bullet/i_shot.dat")
 def ice_shot(canvas, entry):
-    """A freezable frost orb: the spray turns it into a small ice block."""
-    g = canvas.radial("ishot", [(0, "#ffffff"), (0.35, "#dff8ff"), (0.7, "#6ac8ff", 0.8), (1, "#2a8cff", 0)])
-    canvas.add(circle(16, 16, 16, fill=g),
-               polygon(star_points(14, 16, 9, 3, 4, math.pi / 4), fill="#ffffff"),
-               path("M22,12 L31,16 L22,20", stroke="#bff4ff", stroke_width=2, fill="none", opacity=0.7))
+    """A freezable shot: a warm core (it hurts) in a frosty cyan ring (the spray turns it into a small
+    ice block), outlined dark so it shows on snow and on night skies alike."""
+    core = canvas.radial("ishot", [(0, "#fff2c0"), (0.45, "#ff9a4a"), (1, "#e0401a")])
+    canvas.add(circle(16, 16, 14.5, fill=FREEZE_RIM, stroke=HURT_RIM, stroke_width=1.5),
+               circle(16, 16, 10, fill=core),
+               polygon(star_points(16, 16, 6, 2.2, 4, math.pi / 4), fill="#ffffff", opacity=0.9))
 
 
 @draws("img/stage4/bb2.dat")
@@ -213,9 +224,61 @@ def boulder(canvas, entry):
 
 @draws("img/stage6/bb2.dat")
 def thunder_orb(canvas, entry):
-    g = canvas.radial("bb2s6", [(0, "#ffffff"), (0.3, "#f0d8ff"), (0.7, "#b040ff", 0.8), (1, "#6010c0", 0)])
-    canvas.add(circle(20, 20, 20, fill=g),
-               path("M22,6 L14,20 L21,20 L16,34 L28,16 L21,16 Z", fill="#ffffff", opacity=0.95))
+    """The stage-6 boss's aimed ice-breaking shot (drawn added onto the picture): a spiky hot star, never
+    round like the freezable shots."""
+    g = canvas.radial("bb2s6", [(0, "#ffffff"), (0.3, "#ffd080"), (0.75, "#ff4a1a", 0.9), (1, "#c01010", 0)])
+    canvas.add(polygon(star_points(20, 20, 19, 8, 8), fill=g),
+               path("M22,8 L15,20 L21,20 L17,32 L27,17 L21,17 Z", fill="#fff0c0", opacity=0.95))
+
+
+# ----------------------------------------------------------------- hazards
+# Boxes that hurt with no bullet picture of their own; each picture fills its box exactly.
+
+@draws("img/bullet/blade.dat")
+def blade(canvas, entry):
+    """The stage-3 swordswoman's blade box (32 x 100), in front of her: a hot edge that breaks ice."""
+    g = canvas.linear("blade", [(0, "#ffe6a0"), (0.5, "#ff7a2a"), (1, "#c8201a")], 0, 0, 1, 0)
+    canvas.add(rect(2, 2, 28, 96, rx=10, fill="#ff5a20", opacity=0.25),
+               path("M16,2 L27,14 L25,90 L16,98 L7,90 L5,14 Z", fill=g, stroke=HURT_RIM, stroke_width=2.5,
+                    stroke_linejoin="round"),
+               path("M16,8 L16,92", stroke="#fff6d0", stroke_width=2, opacity=0.9),
+               path("M5,30 L1,36 L5,40 M27,54 L31,60 L27,64 M5,70 L1,76 L5,80", stroke=HURT_RIM, stroke_width=2,
+                    fill="none", stroke_linejoin="round"))
+
+
+@draws("img/bullet/guard.dat")
+def head_guard(canvas, entry):
+    """The stage-3 swordswoman's head guard box (50 x 30): a hot crescent over her head."""
+    canvas.add(path("M3,26 Q25,-4 47,26 Q25,12 3,26 Z", fill="#ff8a3a", stroke=HURT_RIM, stroke_width=2.5,
+                    stroke_linejoin="round"),
+               path("M10,20 Q25,4 40,20", stroke="#ffe6a0", stroke_width=2, fill="none"),
+               polygon(star_points(25, 9, 5, 2, 4), fill="#fff6d0", stroke=HURT_RIM, stroke_width=1))
+
+
+def spiky_orb(canvas, key, size, core, rim_glow):
+    """An ice-breaking shot: a hot core with jagged spikes and a dark rim, never round like a freezable one."""
+    c = size / 2
+    g = canvas.radial(key, [(0, "#ffffff"), (0.35, core), (1, rim_glow)])
+    return [polygon(star_points(c, c, c - 1, c * 0.55, 8), fill=g, stroke=HURT_RIM, stroke_width=2,
+                    stroke_linejoin="round"),
+            circle(c, c, c * 0.3, fill="#fff6d0")]
+
+
+@draws("img/bullet/breaker.dat")
+def breaker(canvas, entry):
+    """The stage-4 boss's ice-breaking shot (32 x 32)."""
+    canvas.add(*spiky_orb(canvas, "breaker", 32, "#ffb040", "#e0301a"))
+
+
+@draws("img/bullet/pillar.dat")
+def hazard_pillar(canvas, entry):
+    """The stage-6 boss's pillar box (32 x 330): a column of hot violet fire that breaks ice."""
+    g = canvas.linear("hpillar", [(0, "#ff5ab0"), (0.5, "#ffd0f0"), (1, "#ff5ab0")], 0, 0, 1, 0)
+    zig = " ".join(f"L{2 if k % 2 else 6},{k * 22 + 11}" for k in range(15))
+    zag = " ".join(f"L{30 if k % 2 else 26},{330 - k * 22 - 11}" for k in range(15))
+    canvas.add(path(f"M16,1 {zig} L16,329 {zag} Z", fill=g, stroke=HURT_RIM, stroke_width=2.5,
+                    stroke_linejoin="round", opacity=0.9),
+               path("M16,10 L16,320", stroke="#ffffff", stroke_width=3, opacity=0.8))
 
 
 @draws("img/stage2/nr00.dat")
@@ -279,7 +342,7 @@ def hud_portrait(name, expression, hurt):
 
     def draw(canvas, entry):
         g = canvas.linear(f"bp{name}{hurt}", [(0, "#c83a5a" if hurt else c["coat"]), (1, "#1a0d1a")])
-        canvas.add(rect(2, 22, 176, 74, rx=12, fill=g, stroke="#bfefff", stroke_width=2, opacity=0.95),
+        canvas.add(rect(2, 22, 176, 74, rx=12, fill=g, stroke="#bfefff", stroke_width=2, opacity=0.72),
                    circle(40, 59, 30, fill="#fff0f0" if hurt else "#dff4ff", stroke="#bfefff", stroke_width=2),
                    group([character_head(c, expression)], transform="translate(42,64) scale(2.1)"),
                    text(124, 58, c["name"], 18 if len(c["name"]) > 4 else 20, fill="#ffffff", stroke=OUTLINE,

@@ -29,10 +29,10 @@ simple("img/eff/ch_dam_eff.dat", glow_picture("chdam", ["#ffffff", "#ffb0b0", "#
 simple("img/eff/stop_ice.dat", glow_picture("stopice", ["#ffffff", "#bff4ff", "#40a0ff"], 0.3))
 
 
-def mist(key, colour, seed):
+def mist(key, colour, seed, stops=None):
     def draw(canvas, e):
         s = e.width
-        g = canvas.radial(key, [(0, "#ffffff", 0.95), (0.5, colour, 0.6), (1, colour, 0)])
+        g = canvas.radial(key, stops or [(0, "#ffffff", 0.95), (0.5, colour, 0.6), (1, colour, 0)])
         rng = Rng(seed)
         for i in range(7):
             a = 2 * math.pi * i / 7 + rng.uniform(0, 0.5)
@@ -46,7 +46,10 @@ def mist(key, colour, seed):
     return draw
 
 
-simple("img/eff/moya.dat", mist("moya", "#9fe8ff", 3))
+# The spray cloud: light and hollow-hearted, so the heroine and the shots around her show through
+# the dozens of puffs that are added onto each other while she sprays.
+simple("img/eff/moya.dat", mist("moya", "#9fe8ff", 3, [(0, "#ffffff", 0.03), (0.55, "#7fd0ff", 0.13),
+                                                      (1, "#7fd0ff", 0)]))
 simple("img/eff/moya1.dat", mist("moya1", "#d8f6ff", 5))
 
 
@@ -116,22 +119,22 @@ def barrier(canvas, e):
                polygon(regular(64, 64, 40, 6, math.pi / 6), fill="none", stroke="#bff4ff", stroke_width=2))
 
 
-def beam(key, colours, vertical=False):
+def beam(key, colours, vertical=False, glow_opacity=0.8):
+    """A soft beam: colours[0] along its middle, colours[1] fading to its edges."""
     def draw(canvas, e):
         w, h = e.width, e.height
-        if vertical:
-            g = canvas.linear(key, [(0, colours[1], 0), (0.3, colours[1], 0.8), (0.5, "#ffffff"),
-                                    (0.7, colours[1], 0.8), (1, colours[1], 0)], 0, 0, 1, 0)
-        else:
-            g = canvas.linear(key, [(0, colours[1], 0), (0.3, colours[1], 0.8), (0.5, "#ffffff"),
-                                    (0.7, colours[1], 0.8), (1, colours[1], 0)])
+        stops = [(0, colours[1], 0), (0.3, colours[1], glow_opacity), (0.5, colours[0]),
+                 (0.7, colours[1], glow_opacity), (1, colours[1], 0)]
+        g = canvas.linear(key, stops, 0, 0, 1, 0) if vertical else canvas.linear(key, stops)
         canvas.add(rect(0, 0, w, h, rx=min(w, h) / 2, fill=g))
     return draw
 
 
-simple("img/eff/lazer1.dat", beam("lazer1", ["#ffffff", "#ff80ff"]))
+# The stage-4 ice-breaking shot's trail and the stage-6 pillar's light are warm and faint, so the
+# hot, dark-rimmed hazard under them stays readable.
+simple("img/eff/lazer1.dat", beam("lazer1", ["#ffb070", "#ff5a20"], glow_opacity=0.5))
 simple("img/eff/lazer2.dat", beam("lazer2", ["#ffffff", "#80c0ff"]))
-simple("img/eff/lazery.dat", beam("lazery", ["#ffffff", "#a0d8ff"], vertical=True))
+simple("img/eff/lazery.dat", beam("lazery", ["#ff9ad8", "#c040a0"], vertical=True, glow_opacity=0.35))
 
 
 def bolt_path(x0, y0, x1, y1, seed, jag):

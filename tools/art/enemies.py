@@ -3,7 +3,7 @@ left) and the enemy shot."""
 import math
 
 from registry import draws
-from svg import OUTLINE, circle, ellipse, f, group, path, polygon, sheet
+from svg import FREEZE_RIM, HURT_RIM, OUTLINE, circle, ellipse, f, group, path, polygon, sheet
 
 FAIRIES = {
     "yousei1": dict(dress="#ff7aa8", dark="#c8457a", hair="#ffd36b"),
@@ -122,8 +122,10 @@ draws("img/enemy/yoroi.dat")(animated(yoroi_cell))
 
 @draws("img/enemy/eb01.dat")
 def enemy_shot(canvas, entry):
-    """A violet frost dart; drawn turned by its angle minus pi, so its head is on the left."""
-    glow = canvas.radial("eb01glow", [(0, "#ffffff"), (0.35, "#e0b8ff"), (1, "#8a4dff", 0)])
-    canvas.add(circle(12, 12, 12, fill=glow),
-               path("M3,12 L12,7 L22,12 L12,17 Z", fill="#f3e6ff", stroke="#7a3cff", stroke_width=1.2),
-               circle(9, 12, 2.2, fill="#ffffff"))
+    """A freezable dart: warm inside (it hurts), frosty cyan rim (the spray freezes it); drawn turned by
+    its angle minus pi, so its head is on the left."""
+    core = canvas.radial("eb01core", [(0, "#fff2c0"), (0.5, "#ff8a3a"), (1, "#e0401a")])
+    canvas.add(path("M1,12 L12,4 L23,12 L12,20 Z", fill=FREEZE_RIM, stroke=HURT_RIM, stroke_width=1.2,
+                    stroke_linejoin="round"),
+               path("M4.5,12 L12,7 L19.5,12 L12,17 Z", fill=core),
+               circle(9, 12, 2, fill="#ffffff"))

@@ -4,7 +4,7 @@ and the balloon."""
 import math
 
 from registry import draws
-from svg import OUTLINE, Rng, circle, ellipse, f, group, path, polygon, rect, star_points, text
+from svg import HURT_RIM, OUTLINE, Rng, circle, ellipse, f, group, path, polygon, rect, star_points, text
 
 W, H = 1100, 600
 
@@ -101,6 +101,9 @@ def pillar(x, y, h, colour, snow):
     ])
 
 
+# The colour a drop fades into at the foot of each background: a pit's depth.
+PIT = {1: "#16294a", 2: "#15281e", 3: "#030a1c", 4: "#2a1830", 5: "#020614", 6: "#170c36"}
+
 DECOS = {"pine": pine, "birch": birch, "crystal": crystal, "pillar": pillar}
 
 
@@ -118,8 +121,9 @@ def background(n):
         if n == 5:
             aurora = canvas.linear("aurora", [(0, "#6dffc4", 0), (0.5, "#6dffc4", 0.55), (1, "#6d8cff", 0)])
             for k, (amp, base, ph) in enumerate(((40, 120, 0.0), (30, 170, 1.7))):
-                d = "M0," + f(base) + "".join(
-                    f" L{x},{f(ridge_y(x, base, [(2, amp, ph), (5, amp / 3, ph * 2)]))}" for x in range(0, W + 10, 10))
+                # starts on the curve itself, so both ends meet where the picture tiles
+                d = "M" + " L".join(
+                    f"{x},{f(ridge_y(x, base, [(2, amp, ph), (5, amp / 3, ph * 2)]))}" for x in range(0, W + 10, 10))
                 canvas.add(path(d, stroke=aurora, stroke_width=70 - 20 * k, fill="none", opacity=0.8))
         if n in (1, 2, 4):
             sun_x = {1: 820, 2: 260, 4: 560}[n]
@@ -146,14 +150,18 @@ def background(n):
                               [x]))
         canvas.add(path(ridge(430, mid), fill=th["near"]))
         near = [(2, 14, 2.5), (5, 10, 0.4), (11, 4, 1.0)]
-        canvas.add(path(ridge(520, near), fill="#ffffff" if n not in (3, 5) else th["light"], opacity=0.9))
         xs2 = [i * (W / 7) + rng.uniform(-30, 30) for i in range(7)]
         for x in xs2:
             canvas.add(*tiled(lambda xx, h=rng.uniform(110, 160): deco(xx, ridge_y(xx % W, 520, near) + 8, h,
                                                                        th.get("deco_near", th["body"]), th["snow"]),
                               [x]))
+        # No snowfield at floor height: the near slope is a shaded cliff face falling into a dark,
+        # fogged drop, so wherever no block stands the picture reads as a pit, not as ground.
+        canvas.add(path(ridge(520, near), fill=th["dark"], opacity=0.75))
         haze = canvas.linear(f"haze{n}", [(0, th["sky"][2], 0), (1, th["sky"][2], 0.35)])
         canvas.add(rect(0, 260, W, H - 260, fill=haze))  # pushes the scenery back behind the blocks
+        drop = canvas.linear(f"drop{n}", [(0, PIT[n], 0), (0.35, PIT[n], 0.78), (1, PIT[n], 0.97)])
+        canvas.add(rect(0, 420, W, H - 420, fill=drop))
         for i in range(120):  # falling snow, drawn on the tile only
             x, y = rng.uniform(4, W - 4), rng.uniform(4, H - 4)
             canvas.add(circle(x, y, rng.uniform(1, 2.6), fill="#ffffff", opacity=f(rng.uniform(0.4, 0.95))))
@@ -239,8 +247,13 @@ BODIES = {"brick": brick_body, "log": log_body, "crystal": crystal_body, "rock":
 
 
 def icicles(th, y, xs):
-    return [polygon([(x - 4, y), (x + 4, y), (x, y + 9 + (x * 7) % 6)], fill="#dff6ff", stroke="#7fc0e8",
-                    stroke_width=0.8) for x in xs]
+    """Harmless trim: short, soft and see-through, unlike the spikes that hurt."""
+    return [polygon([(x - 3, y), (x + 3, y), (x, y + 5 + (x * 7) % 3)], fill="#dff6ff", opacity=0.45) for x in xs]
+
+
+def face_shade(top=40, bottom=80):
+    """The shaded face under a solid block's lit top."""
+    return rect(1.2, top, 77.6, bottom - top - 1.2, fill="#000000", opacity=0.16)
 
 
 def arrow(cx, cy, angle, colour, size=16):
@@ -273,8 +286,8 @@ def block_set(n):
     th = THEMES[n]
     body = BODIES[th["style"]]
     drawers = {
-        "b1": lambda: body(th, 10) + [snow_cap(th, 10)],
-        "b2": lambda: body(th, 0) + [rect(1, 0.6, 78, 4, fill=th["snow"], opacity=0.75)],  # stacks into walls
+        "b1": lambda: body(th, 10) + [face_shade(), snow_cap(th, 10)],
+        "b2": lambda: body(th, 0) + [face_shade(), rect(1, 0.6, 78, 4, fill=th["snow"], opacity=0.75)],  # walls
         "b3": lambda: [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
                        path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)]
         + icicles(th, 28, [12, 30, 52, 68]),
@@ -406,12 +419,13 @@ register_rails()
 
 @draws("img/stage4/b4.dat")
 def damaging_block(canvas, entry):
-    """Spiked ice: hurts the heroine's feet."""
+    """Hot ore spikes: hurt the heroine's feet."""
     th = THEMES[4]
     spikes = [(x, 10 + (0 if i % 2 else 22)) for i, x in enumerate(range(0, 81, 10))]
     canvas.add(*brick_body(th, 30),
-               polygon([(0, 30)] + spikes + [(80, 30)], fill="#dff6ff", stroke="#3a78b8", stroke_width=1.3),
-               path("M10,28 L14,16 M50,28 L54,16", stroke="#ffffff", stroke_width=1.5))
+               polygon([(0, 30)] + spikes + [(80, 30)], fill="#ff6a2a", stroke=HURT_RIM, stroke_width=2,
+                       stroke_linejoin="round"),
+               path("M10,28 L14,16 M50,28 L54,16", stroke="#ffd08a", stroke_width=1.5))
 
 
 @draws("img/stage4/s1.dat")

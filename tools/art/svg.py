@@ -7,6 +7,9 @@ import math
 
 FONT = "IPAPGothic"
 OUTLINE = "#1b2a4a"
+# The visual rule (README.md): what hurts has a dark rim, what can be frozen a frosty cyan one.
+HURT_RIM = "#2a0a0a"
+FREEZE_RIM = "#8ff4ff"
 
 
 def f(v):
