@@ -15,7 +15,6 @@ constexpr int kKeyWordGap = 6;  // between a key and its word
 constexpr int kHintGap = 26;    // between two hints
 
 kit::Colour KeyColour() { return kit::MakeColour(255, 232, 140); }
-kit::Colour OutlineColour() { return kit::MakeColour(12, 30, 70); }
 
 std::string PadButtonName(PadAction action) {
     char name[32];
@@ -66,7 +65,7 @@ void DrawKeyHints(std::span<const KeyHint> hints, int centreX, int y) {
     int total = 0;
     for (const KeyHint& hint : hints) total += HintWidth(HintKeyName(hint.key), hint) + kHintGap;
     int x = centreX - (total - kHintGap) / 2;
-    const kit::Colour outline = OutlineColour();
+    const kit::Colour outline = MenuOutlineColour();
     for (const KeyHint& hint : hints) {
         const std::string key = HintKeyName(hint.key);
         if (!key.empty()) {

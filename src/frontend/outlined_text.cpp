@@ -4,6 +4,8 @@ namespace {
 constexpr int kOutlineWidth = 2;
 }  // namespace
 
+kit::Colour MenuOutlineColour() { return kit::MakeColour(12, 30, 70); }
+
 void DrawOutlinedText(int x, int y, kit::Colour colour, kit::Colour outline, kit::FontHandle font,
                       const char* text) {
     for (int dy = -kOutlineWidth; dy <= kOutlineWidth; ++dy) {

@@ -33,11 +33,10 @@ constexpr int kMessageLineStep = 32;
 constexpr int kHintY = 552;
 
 void DrawLockedStageMessage() {
-    const kit::Colour outline = kit::MakeColour(12, 30, 70);
     int y = kMessageTop;
     for (const char* line : kLockedStageMessage) {
         const int width = kit::MeasureTextF(line, FontSmall);
-        DrawOutlinedText(kMessageCentreX - width / 2, y, ColourWhite, outline, FontSmall, line);
+        DrawOutlinedText(kMessageCentreX - width / 2, y, ColourWhite, MenuOutlineColour(), FontSmall, line);
         y += kMessageLineStep;
     }
 }
