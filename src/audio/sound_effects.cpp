@@ -31,6 +31,7 @@ constexpr SoundEffectFile kSoundEffectFiles[] = {
     {52, "b3c.wav"},      {53, "fr00.wav"},    {55, "don.wav"},     {56, "b2s.wav"},
     {60, "adon.wav"},     {61, "don.wav"},     {65, "b6l.wav"},     {66, "b2s.wav"},
     {67, "b6fs.wav"},
+    {9, "locked.wav"},  // the stage select refuses a locked stage
 };
 
 constexpr int kPlayBuffers = 3;

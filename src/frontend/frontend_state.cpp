@@ -1,6 +1,7 @@
 #include "frontend/frontend_state.hpp"
 
 #include "frontend/clear_time.hpp"
+#include "frontend/key_hints.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/pause_menu.hpp"
 #include "frontend/rank_list.hpp"
@@ -42,6 +43,7 @@ void ResetFrontendState() {
     ResetStageSelectScreenState();
     ResetClearTimeState();
     ResetPauseMenuState();
+    ResetKeyHintState();
 }
 
 void HashFrontendState(StateHasher& hasher) {

@@ -7,6 +7,7 @@
 #include "audio/volume.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
+#include "frontend/key_hints.hpp"
 #include "frontend/menu_input.hpp"
 #include "frontend/settings_file.hpp"
 #include "frontend/title_menu.hpp"
@@ -22,6 +23,42 @@ constexpr int kLabelX = 70;
 constexpr int32_t kFirstButtonBit = 4;
 constexpr int32_t kLastPadBit = 15;
 constexpr int32_t kHighestLevel = 4;
+// The key hints: in the lower panel, right of the back row (the screen's foot
+// has no room under the panel).
+constexpr int kHintCentreX = 560;
+constexpr int kHintY = 540;
+
+// The hints of each row: a button row needs a pad, a level row takes left and
+// right, the last two rows save or leave.
+constexpr KeyHint kButtonRowHints[] = {{HintUpDown, kHintMove}, {HintNoKey, kHintAssign}};
+constexpr KeyHint kNoPadHints[] = {{HintUpDown, kHintMove}, {HintNoKey, kHintNoPad}};
+constexpr KeyHint kLevelRowHints[] = {{HintUpDown, kHintMove}, {HintLeftRight, kHintChangeLevel},
+                                      {HintAttack, kHintHearLevel}};
+constexpr KeyHint kConfirmRowHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintSave}};
+constexpr KeyHint kBackRowHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintBackWithoutSaving}};
+
+void DrawOptionHints() {
+    switch (OptionCursor) {
+    case OptionAttackButton:
+    case OptionJumpButton:
+        if (kit::GetPadCount() > 0) {
+            DrawKeyHints(kButtonRowHints, kHintCentreX, kHintY);
+        } else {
+            DrawKeyHints(kNoPadHints, kHintCentreX, kHintY);
+        }
+        break;
+    case OptionMusicLevel:
+    case OptionEffectLevel:
+        DrawKeyHints(kLevelRowHints, kHintCentreX, kHintY);
+        break;
+    case OptionConfirm:
+        DrawKeyHints(kConfirmRowHints, kHintCentreX, kHintY);
+        break;
+    default:
+        DrawKeyHints(kBackRowHints, kHintCentreX, kHintY);
+        break;
+    }
+}
 
 int RowY(int32_t row) { return kRowY[static_cast<size_t>(row >= 0 && row < kOptionRows ? row : 0)]; }
 
@@ -60,6 +97,7 @@ void DrawOptions() {
     DrawLevelRow(SoundVolume, RowY(OptionEffectLevel));
     DrawButtonRow(PendingButtons.attack, RowY(OptionAttackButton));
     DrawButtonRow(PendingButtons.jump, RowY(OptionJumpButton));
+    DrawOptionHints();
 }
 
 // Any held button (pad bits 4..15) becomes the edited action's button; when it

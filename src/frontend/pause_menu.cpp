@@ -7,8 +7,10 @@
 #include "core/fonts.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
+#include "frontend/key_hints.hpp"
 #include "frontend/menu_input.hpp"
 #include "frontend/menu_text.hpp"
+#include "frontend/outlined_text.hpp"
 #include "world/player_record.hpp"
 
 int32_t PauseCursorStage = 0;
@@ -19,6 +21,9 @@ namespace {
 constexpr int kMaxMenuItems = 52;
 constexpr std::array<const char*, kPauseItems + 1> kPauseMenu{kPauseBackToGame, kPauseBackToTitle,
                                                               kPauseQuit, ""};
+// The key hints, under the three items.
+constexpr int kHintY = 352;
+constexpr KeyHint kPauseHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintDecide}, {HintStart, kHintResume}};
 
 void CaptureFrame() {
     if (PauseCapture == -1) PauseCapture = kit::MakeOffscreenImage(800, 600);
@@ -27,6 +32,7 @@ void CaptureFrame() {
 
 void RunPause(int32_t& cursor, int32_t playScene) {
     RunMenu(kPauseMenu.data(), cursor);
+    DrawKeyHints(kPauseHints, 400, kHintY);
     if (!ActionPressed(ActionAttack)) return;
     switch (cursor) {
     case 0:
@@ -82,7 +88,7 @@ void RunMenu(const char* const* items, int32_t& cursor) {
     kit::DrawRect(0, 0, 800, 600, ColourNearBlack, true);
     kit::SetBlendMode(kit::BlendNone, 0);
     const int headingWidth = kit::MeasureTextF(kPauseHeading, FontMedium);
-    kit::DrawTextF(static_cast<float>(400 - headingWidth / 2), 200, ColourWhite, FontMedium, "%s", kPauseHeading);
+    DrawOutlinedText(400 - headingWidth / 2, 200, ColourWhite, ColourNearBlack, FontMedium, kPauseHeading);
     int32_t count = 0;
     int widest = 0;
     while (count < kMaxMenuItems && items[count] != nullptr && items[count][0] != '\0') {
@@ -97,8 +103,7 @@ void RunMenu(const char* const* items, int32_t& cursor) {
     kit::SetBlendMode(kit::BlendNone, 0);
     for (int32_t i = 0; i < count; ++i) {
         const int width = kit::MeasureTextF(items[i], FontSmall);
-        kit::DrawTextF(static_cast<float>(400 - width / 2), static_cast<float>(250 + 30 * i), ColourWhite,
-                       FontSmall, "%s", items[i]);
+        DrawOutlinedText(400 - width / 2, 250 + 30 * i, ColourWhite, ColourNearBlack, FontSmall, items[i]);
     }
 }
 

@@ -3,15 +3,20 @@
 #include <cstdio>
 
 #include "audio/sound_request.hpp"
+#include "core/fonts.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "frontend/clear_time.hpp"
+#include "frontend/hint_text.hpp"
+#include "frontend/key_hints.hpp"
 #include "frontend/menu_input.hpp"
+#include "frontend/outlined_text.hpp"
 #include "frontend/stage_select_state.hpp"
 
 int32_t SelectCursor = 0;
 int32_t SelectedStage = 0;
 int32_t SelectFadeCount = 0;
+int32_t LockedMessageFrames = 0;
 StageSelectImageSet StageSelectImages{-1, -1, -1, {-1, -1, -1, -1, -1, -1}, -1};
 
 namespace {
@@ -19,6 +24,22 @@ constexpr int kCursorSound = 5;
 constexpr int kDecideSound = 6;
 constexpr int kRowX = 55;
 constexpr int32_t kRampFrames = 60;
+constexpr int kLockedSound = 9;
+constexpr int32_t kLockedMessageLength = 120;
+// The locked-stage message: centred in the times panel, where an open stage's times would be.
+constexpr int kMessageCentreX = 425;
+constexpr int kMessageTop = 230;
+constexpr int kMessageLineStep = 32;
+constexpr int kHintY = 552;
+
+void DrawLockedStageMessage() {
+    int y = kMessageTop;
+    for (const char* line : kLockedStageMessage) {
+        const int width = kit::MeasureTextF(line, FontSmall);
+        DrawOutlinedText(kMessageCentreX - width / 2, y, ColourWhite, MenuOutlineColour(), FontSmall, line);
+        y += kMessageLineStep;
+    }
+}
 
 int RowY(int32_t row) { return 100 + 60 * row; }
 
@@ -43,13 +64,25 @@ void DrawStageSelect() {
     }
     kit::DrawImage(kRowX, RowY(kSelectBackRow), StageSelectImages.back, true);
     if (IsOpenStage(SelectCursor)) DrawRankList(SelectedStage);
+    if (LockedMessageFrames > 0) DrawLockedStageMessage();
+    DrawKeyHints(kMenuHints, 400, kHintY);
+}
+
+// Attack on a locked stage: the locked sound and, for a while, the message.
+void RefuseLockedStage() {
+    RequestSound(kLockedSound);
+    LockedMessageFrames = kLockedMessageLength;
 }
 
 // The highlighted row's action; true when a choice was made.
 bool RunSelectRow() {
     if (SelectCursor >= 0 && SelectCursor < kStageCount) {
         SelectedStage = SelectCursor;
-        if (!ActionPressed(ActionAttack) || !IsOpenStage(SelectCursor)) return false;
+        if (!ActionPressed(ActionAttack)) return false;
+        if (!IsOpenStage(SelectCursor)) {
+            RefuseLockedStage();
+            return false;
+        }
         StageSelectPlay = 1;
         StageIndex = SelectCursor;
         SceneId = SceneStageStart;
@@ -78,7 +111,11 @@ void LoadStageSelectImages() {
 
 void RunStageSelect() {
     DrawStageSelect();
-    if (MoveMenuCursor(SelectCursor, kSelectBackRow)) RequestSound(kCursorSound);
+    if (LockedMessageFrames > 0) --LockedMessageFrames;
+    if (MoveMenuCursor(SelectCursor, kSelectBackRow)) {
+        RequestSound(kCursorSound);
+        LockedMessageFrames = 0;
+    }
     const bool chosen = RunSelectRow();
     if (chosen || SelectFadeCount < kRampFrames) {
         Brightness += 4;
@@ -93,5 +130,6 @@ void ResetStageSelectScreenState() {
     SelectCursor = 0;
     SelectedStage = 0;
     SelectFadeCount = 0;
+    LockedMessageFrames = 0;
     StageSelectImages = {-1, -1, -1, {-1, -1, -1, -1, -1, -1}, -1};
 }

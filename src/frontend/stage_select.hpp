@@ -13,6 +13,9 @@ constexpr int32_t kSelectBackRow = kStageCount;  // row 6
 extern int32_t SelectCursor;     // 0..6, kept between visits
 extern int32_t SelectedStage;    // the stage whose times are shown
 extern int32_t SelectFadeCount;  // frames of the brightness ramp
+// Frames the locked-stage message is still shown (attack on a locked stage
+// starts it; a cursor move ends it). A display state only, left out of the state hash.
+extern int32_t LockedMessageFrames;
 
 struct StageSelectImageSet {
     kit::ImageHandle background;                      // select/sb02

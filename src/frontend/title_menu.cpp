@@ -5,6 +5,7 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "effects/effects.hpp"
+#include "frontend/key_hints.hpp"
 #include "frontend/menu_input.hpp"
 #include "frontend/menu_text.hpp"
 #include "frontend/stage_select_state.hpp"
@@ -21,6 +22,8 @@ constexpr int kItemCentreX = 530;
 constexpr std::array<int, kTitleItems> kItemY{250, 310, 370, 430};
 constexpr int32_t kFadeScreenLength = 500;
 constexpr int32_t kTitleFadeFrames = 64;
+// The key hints: under the menu's panel, above the credit line.
+constexpr int kHintY = 535;
 
 void DrawTitleMenu(int flicker) {
     kit::SetDrawTint(Brightness, Brightness, Brightness);
@@ -36,6 +39,7 @@ void DrawTitleMenu(int flicker) {
         kit::GetImageSize(TitleImages.items[i], &width, &height);
         kit::DrawImage(kItemCentreX - width / 2, kItemY[i], TitleImages.items[i], true);
     }
+    DrawKeyHints(kMenuHints, kItemCentreX, kHintY);
 }
 
 // The chosen item, at the end of the fade-out.

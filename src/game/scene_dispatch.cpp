@@ -12,6 +12,7 @@
 #include "story/talk.hpp"
 #include "frontend/clear_time.hpp"
 #include "frontend/ending_pictures.hpp"
+#include "frontend/key_hints.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/pause_menu.hpp"
 #include "frontend/stage_select.hpp"
@@ -122,6 +123,7 @@ void RunFrameTail() {
     PlayRequestedSounds();
     UpdateMusic();
     HandlePause();
+    NoteHintDevice();  // every frame, so a menu opened by a quick tap names the device tapped
 }
 }  // namespace
 

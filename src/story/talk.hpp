@@ -75,6 +75,10 @@ void LoadTalkFile(const char* path);
 // One frame of the conversation; at the end marker writes nextScene into SceneId.
 void PlayTalk(int32_t nextScene);
 
+// Whether this frame shows the blinking page-end mark: only while a typed page
+// waits for the attack key, 20 frames on and 20 off by the scene's frame count.
+bool PageEndMarkShown();
+
 // The lines the player will show: the record of the first end marker.
 int TalkLineCount();
 

@@ -7,6 +7,7 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/state_hash.hpp"
+#include "frontend/hint_text.hpp"
 #include "platform/kit.hpp"
 #include "story/talk.hpp"
 
@@ -54,6 +55,9 @@ constexpr int kTextX = 60;
 constexpr int kTextY = 435;
 constexpr int kRowStep = 30;
 constexpr int kListeningTint = 123;
+constexpr int32_t kMarkBlinkFrames = 20;  // the page-end mark: 20 frames shown, 20 hidden
+constexpr int kMarkGap = 6;               // between the last character and the mark
+constexpr int kMarkDrop = 4;              // the small mark sits on the row's baseline
 
 // The line being played; a line number outside the table reads as the end marker's.
 bool AtScriptEnd() {
@@ -143,6 +147,15 @@ void DrawScene(const TalkScriptLine& line) {
     kit::SetDrawTint(255, 255, 255);
 }
 
+// The page-end mark after the last character of a page that waits for a key.
+void DrawPageEndMark() {
+    if (!PageEndMarkShown()) return;
+    const char* lastRow = TalkRows[static_cast<size_t>(TalkRow)].data();
+    const int x = kTextX + kit::MeasureTextF(lastRow, FontMedium) + kMarkGap;
+    const int y = kTextY + kRowStep * TalkRow + kMarkDrop;
+    kit::DrawTextF(static_cast<float>(x), static_cast<float>(y), ColourWhite, FontSmall, "%s", kTalkPageEndMark);
+}
+
 void EndConversation(int32_t nextScene) {
     SceneId = nextScene;
     TalkPos = 0;
@@ -185,7 +198,12 @@ void PlayTalk(int32_t nextScene) {
         kit::DrawTextF(kTextX, static_cast<float>(kTextY + kRowStep * row), ColourWhite, FontMedium, "%s",
                        TalkRows[static_cast<size_t>(row)].data());
     }
+    DrawPageEndMark();
     ++SceneFrame;
+}
+
+bool PageEndMarkShown() {
+    return !AtScriptEnd() && PageComplete() && (SceneFrame / kMarkBlinkFrames) % 2 == 0;
 }
 
 void ResetStoryState() {

@@ -78,16 +78,17 @@ TEST_F(SoundEffects, BootLoadsEverySlotOfItsOwnAndSetsTheEffectVolume) {
                            "huttobi", "bdamage", "b_death", "time_ex", "fun", "fr00", "fr01", "fr02",
                            "fr03", "fr04", "fr05", "fr06", "fr07", "fire01", "fire02", "b_shot",
                            "btame", "b2s", "b2l", "b2j", "b2k", "b3s", "b3z", "b3c", "don", "adon",
-                           "b6l", "b6fs"};
+                           "b6l", "b6fs", "locked"};
     for (const char* name : files) WriteTone(std::string("se/") + name + ".wav", kRampFrames, Ramp);
     SoundVolume = 0;
     const int failuresBefore = kit::LoadFailureCount();
     LoadSoundEffects();
     EXPECT_EQ(kit::LoadFailureCount(), failuresBefore);
 
-    const std::set<int> emptySlots = {9,  13, 18, 19, 22, 23, 24, 27, 28, 29, 44, 49, 54, 57,
-                                      58, 59, 62, 63, 64, 68, 69, 70, 71, 72, 73, 74, 75, 76,
-                                      77, 78, 79};
+    // Slot 9 holds the front end's locked-stage sound.
+    const std::set<int> emptySlots = {13, 18, 19, 22, 23, 24, 27, 28, 29, 44, 49, 54, 57, 58,
+                                      59, 62, 63, 64, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77,
+                                      78, 79};
     std::set<int> handles;
     for (int slot = 0; slot < kSoundSlots; ++slot) {
         if (emptySlots.count(slot)) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/fonts.hpp"
 
@@ -28,6 +29,36 @@ TEST_F(TalkTest, TypesOneTwoByteCharacterAFrameAndWaitsAtThePageEnd) {
     EXPECT_EQ(TalkLine, 1) << "waiting at the page end";
     EXPECT_EQ(SceneId, SceneTalk2);
     EXPECT_EQ(SceneFrame, 14);
+}
+
+TEST_F(TalkTest, ThePageEndMarkBlinksOnlyWhileAPageWaits) {
+    LoadLines({ScriptLine(kA + kI + kU + "C"), ScriptLine(Repeat(kA, 10) + "C")});
+    SceneId = SceneTalk2;
+    Frame();
+    Frame();
+    EXPECT_FALSE(PageEndMarkShown()) << "still typing";
+    Frame();
+    ASSERT_EQ(TalkPos, 6) << "the page waits at its end";
+    // While it waits, the mark shows for 20 frames and hides for 20, whatever the phase it starts in.
+    std::vector<int> runs{0};
+    bool shown = PageEndMarkShown();
+    for (int i = 0; i < 100; ++i) {
+        Frame();
+        if (PageEndMarkShown() != shown) {
+            shown = !shown;
+            runs.push_back(0);
+        }
+        ++runs.back();
+    }
+    ASSERT_GE(runs.size(), 4u);
+    for (size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_EQ(runs[i], 20) << "run " << i;
+    Frame(true);  // turns the page: the next one types for ten frames, without the mark
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+        EXPECT_FALSE(PageEndMarkShown()) << "typing frame " << i;
+    }
+    EXPECT_EQ(PlayToEnd(), 2);
+    EXPECT_FALSE(PageEndMarkShown()) << "the end marker shows no mark";
 }
 
 TEST_F(TalkTest, AttackCompletesThePageThenTurnsIt) {
@@ -179,6 +210,30 @@ TEST_F(TalkDrawTest, ListeningPortraitsAreDimmedAndOnlySpeakersHaveBoxes) {
     DrawOneFrame(0, 0);
     EXPECT_EQ(kit::ReadScreenPixel(200, 150), kit::MakeColour(123, 123, 123));
     EXPECT_EQ(kit::ReadScreenPixel(30, 580), kit::MakeColour(0, 0, 200)) << "no box without a speaker";
+}
+
+TEST_F(TalkDrawTest, TheMarkIsDrawnRightOfTheLastCharacterOfTheWaitingPage) {
+    const auto markPixels = [] {
+        const int left = 60 + kit::MeasureTextF(Repeat(kA, 20).c_str(), FontMedium);
+        int white = 0;
+        for (int y = 435; y < 465; ++y) {
+            for (int x = left; x < left + 30; ++x) {
+                const kit::Colour c = kit::ReadScreenPixel(x, y);
+                white += (c >> 16 & 0xFF) > 220 && (c >> 8 & 0xFF) > 220 && (c & 0xFF) > 220;
+            }
+        }
+        return white;
+    };
+    struct Case {
+        int32_t sceneFrame;  // before the frame
+        bool shown;
+    };
+    for (Case c : {Case{0, true}, Case{19, true}, Case{20, false}, Case{39, false}, Case{40, true}}) {
+        TalkLine = TalkPos = TalkRow = 0;  // a new conversation
+        SceneFrame = c.sceneFrame;
+        DrawOneFrame(1, 0);  // attack completes the page in this frame
+        EXPECT_EQ(markPixels() > 0, c.shown) << "scene frame " << c.sceneFrame;
+    }
 }
 
 }  // namespace
