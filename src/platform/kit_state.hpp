@@ -94,6 +94,7 @@ struct KitState {
     HeadlessOptions headless;
     std::string dataDir;
     std::string saveDir;  // empty: the XDG folder
+    bool listsInDataTree = true;  // saved lists may be written into the data tree
     int loadFailures = 0;
 
     bool windowed = false;
@@ -293,5 +294,7 @@ void HandleControllerEvent(const SDL_Event& event);
 void CloseControllers();
 
 void FreeAllFiles();
+
+std::string ExecutableDirectory();  // the folder of the running program, "." when unknown
 
 }  // namespace kit::detail
