@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 std::string TemporarySaves;  // the temporary save folder of a run without --save-dir
 
-// "S_P" -> "dat/adv/S_P.csv"
+// The conversation file --talk S_P names, in the data tree.
 std::string TalkFile(const SimOptions& options) {
     return "dat/adv/" + std::to_string(options.talkStage) + "_" + std::to_string(options.talkPart) + ".csv";
 }
