@@ -2,14 +2,17 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
+DESTDIR ?=
+DEB_BUILD ?= build-deb
 
-.PHONY: play check fuzz deps configure build clean
+.PHONY: play check fuzz deps configure build install uninstall deb clean
 
 deps:
 	scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 # Build everything (game, simulator, tools, data tree and tests).
 build: configure
@@ -24,6 +27,26 @@ play: configure
 check: build
 	cd $(BUILD) && ctest --output-on-failure -j 2 --timeout 900
 
+# Install the game, the level tool, the simulator and the data tree under PREFIX
+# (default /usr/local), below DESTDIR when given. The list of installed files is
+# build/install_manifest.txt, which `make uninstall` removes.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target frostline frostline-sim frostline-maptool data icons
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+uninstall:
+	xargs -d '\n' -a $(BUILD)/install_manifest.txt -I{} rm -f -- "$(DESTDIR){}"
+
+# A Debian package (frostline_<version>_<arch>.deb here): the game in /usr/games,
+# its data in /usr/share/games/frostline, the font from the system's package.
+deb: deps
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFROSTLINE_TESTS=OFF $(DEB_CMAKE_ARGS) \
+	      -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+	      -DFROSTLINE_DATA_FOLDER=share/games/frostline -DFROSTLINE_SYSTEM_FONT=ON
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	cp $(DEB_BUILD)/frostline_*.deb .
+
 # Build the readers' fuzz harnesses with clang and run each for FUZZ_SECONDS.
 fuzz:
 	scripts/install-deps --fuzz
@@ -32,4 +55,4 @@ fuzz:
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz $(DEB_BUILD)

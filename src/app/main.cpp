@@ -1,10 +1,12 @@
 // frostline: the game.
 //
 // Command line (none of it is kept in the saved settings):
+//   --data DIR            the data tree (default: searched, see kit::DataSearchPlaces)
 //   --record FILE         write the play's input as a replay script for frostline-sim
 //   --vsync auto|on|off   tie frames to the display (auto: only on a display near 60 Hz)
 //   --integer-scale on|off  whole-number scaling when the window has room (default on)
 //   --window-size WxH     the window's first size (default 800x600)
+//   --help, --version
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -12,18 +14,22 @@
 #include <string>
 
 #include "core/input_script.hpp"
+#include "core/program_version.hpp"
 #include "game/frame_loop.hpp"
 #include "platform/kit.hpp"
 
 namespace {
 
 const char* const kUsage =
-    "usage: frostline [--record FILE] [--vsync auto|on|off] [--integer-scale on|off]\n"
-    "                 [--window-size WxH]\n";
+    "usage: frostline [--data DIR] [--record FILE] [--vsync auto|on|off] [--integer-scale on|off]\n"
+    "                 [--window-size WxH] [--help] [--version]\n";
 
 struct GameOptions {
+    std::string dataDir;
     std::string recordPath;
     kit::WindowOptions window;
+    bool help = false;
+    bool version = false;
 };
 
 bool ParseWindowSize(const std::string& text, kit::WindowOptions& window) {
@@ -36,23 +42,55 @@ bool ParseWindowSize(const std::string& text, kit::WindowOptions& window) {
     return true;
 }
 
-bool ParseGameOptions(int argc, char** argv, GameOptions& options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
+// Reads one flag and its value; false when the value is not one the flag takes.
+bool ParseValue(const std::string& flag, const std::string& value, GameOptions& options) {
+    if (flag == "--data") {
+        options.dataDir = value;
+    } else if (flag == "--record") {
+        options.recordPath = value;
+    } else if (flag == "--vsync" && (value == "auto" || value == "on" || value == "off")) {
+        options.window.vsync = value == "auto" ? kit::WindowOptions::VsyncAuto
+                               : value == "on" ? kit::WindowOptions::VsyncOn
+                                               : kit::WindowOptions::VsyncOff;
+    } else if (flag == "--integer-scale" && (value == "on" || value == "off")) {
+        options.window.integerScale = value == "on";
+    } else {
+        return flag == "--window-size" && ParseWindowSize(value, options.window);
+    }
+    return true;
+}
+
+// False with a one-line reason in error when the command line is not understood.
+bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        const std::string value = argv[i + 1];
-        if (flag == "--record") {
-            options.recordPath = value;
-        } else if (flag == "--vsync" && (value == "auto" || value == "on" || value == "off")) {
-            options.window.vsync = value == "auto" ? kit::WindowOptions::VsyncAuto
-                                   : value == "on" ? kit::WindowOptions::VsyncOn
-                                                   : kit::WindowOptions::VsyncOff;
-        } else if (flag == "--integer-scale" && (value == "on" || value == "off")) {
-            options.window.integerScale = value == "on";
-        } else if (flag != "--window-size" || !ParseWindowSize(value, options.window)) {
+        if (flag == "--help" || flag == "--version") {
+            (flag == "--help" ? options.help : options.version) = true;
+            continue;
+        }
+        if (flag != "--data" && flag != "--record" && flag != "--vsync" && flag != "--integer-scale" &&
+            flag != "--window-size") {
+            error = "unknown argument " + flag;
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = "missing value after " + flag;
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (!ParseValue(flag, value, options)) {
+            error = "bad value '" + value + "' for " + flag;
             return false;
         }
     }
-    return argc % 2 == 1;
+    return true;
+}
+
+// No data tree: say where it was looked for, in a message box and on standard error.
+int ReportMissingData(const std::string& problem) {
+    std::fprintf(stderr, "frostline: %s\n", problem.c_str());
+    kit::ShowMessageOk(("frostline cannot start: " + problem).c_str(), "frostline");
+    return 1;
 }
 
 // The recording ends with the program, also when the game quits from inside a frame.
@@ -71,18 +109,25 @@ void RecordFrameInput() {
 
 int main(int argc, char** argv) {
     GameOptions options;
-    if (!ParseGameOptions(argc, argv, options)) {
-        std::fputs(kUsage, stderr);
+    std::string error;
+    if (!ParseGameOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "frostline: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    if (options.help || options.version) {
+        std::fputs(options.help ? kUsage : ProgramVersion(), stdout);
+        if (options.version) std::fputc('\n', stdout);
+        return 0;
+    }
+    if (!kit::FindDataTree(options.dataDir, error)) return ReportMissingData(error);
     const auto seed =
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     kit::SeedRandom(seed);
     kit::SetWindowOptions(options.window);
     if (!options.recordPath.empty()) {
         if (!Recorder.Open(options.recordPath, seed)) {
-            std::fprintf(stderr, "frostline: cannot write %s\n", options.recordPath.c_str());
-            return 2;
+            std::fprintf(stderr, "frostline: --record %s: cannot write the file\n", options.recordPath.c_str());
+            return 1;
         }
         std::atexit(CloseRecording);
     }

@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <utility>
+#include <tuple>
 #include <sstream>
 
 #include <unistd.h>
 
+#include "app/sim_inputs.hpp"
 #include "app/sim_options.hpp"
 #include "app/sim_random_input.hpp"
 #include "app/sim_report.hpp"
@@ -18,6 +19,7 @@
 #include "game/frame_probe.hpp"
 #include "core/game_state.hpp"
 #include "core/input_script.hpp"
+#include "core/program_version.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "platform/kit.hpp"
 
@@ -40,19 +42,23 @@ struct SimRun {
 };
 SimRun Run;
 
-bool ReadScript(const std::string& path, InputScript& script, std::string& error) {
+constexpr int kExitUsage = 2;
+constexpr int kExitMissingInput = 1;
+
+// A script that cannot be read is a missing input (1); one that does not parse, a usage error (2).
+int ReadScript(const std::string& path, InputScript& script, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "cannot read script " + path;
-        return false;
+        error = "--script " + path + ": cannot read the file";
+        return kExitMissingInput;
     }
     std::ostringstream text;
     text << file.rdbuf();
     if (!ParseInputScript(text.str(), script, error)) {
         error = path + ": " + error;
-        return false;
+        return kExitUsage;
     }
-    return true;
+    return 0;
 }
 
 // Starts the chosen stage as a story game reaches it, once the new-game reset has run.
@@ -130,6 +136,7 @@ void PrintReport() {
 // The exit scene ends the process from inside the frame: report from here.
 void FinishAtExit() {
     Run.recorder.Close();
+    RemoveTemporarySaves();
     for (std::FILE** file : {&Run.trace, &Run.pixelTrace}) {
         if (*file != nullptr) std::fclose(*file);
         *file = nullptr;
@@ -194,37 +201,58 @@ void RunFrames() {
         }
     }
 }
+// Opens --record, --trace and --pixel-trace; false with the reason in error.
+bool OpenOutputs(std::string& error) {
+    if (!Run.options.recordPath.empty() && !Run.recorder.Open(Run.options.recordPath, Run.options.seed)) {
+        error = "--record " + Run.options.recordPath + ": cannot write the file";
+        return false;
+    }
+    for (auto [flag, path, file] : {std::tuple{"--trace", &Run.options.tracePath, &Run.trace},
+                                    std::tuple{"--pixel-trace", &Run.options.pixelTracePath, &Run.pixelTrace}}) {
+        if (path->empty()) continue;
+        *file = std::fopen(path->c_str(), "w");
+        if (*file == nullptr) {
+            error = std::string(flag) + " " + *path + ": cannot write the file";
+            return false;
+        }
+    }
+    return true;
+}
+
+int Fail(int status, const std::string& error) {
+    std::fprintf(stderr, "frostline-sim: %s\n", error.c_str());
+    if (status == kExitUsage) std::fputs(kSimUsage, stderr);
+    return status;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    if (!ParseSimOptions(argc, argv, Run.options, error) ||
-        (!Run.options.scriptPath.empty() && !ReadScript(Run.options.scriptPath, Run.script, error))) {
-        std::fprintf(stderr, "frostline-sim: %s\n%s", error.c_str(), kSimUsage);
-        return 2;
+    if (!ParseSimOptions(argc, argv, Run.options, error)) return Fail(kExitUsage, error);
+    if (Run.options.help || Run.options.version) {
+        std::fputs(Run.options.help ? kSimUsage : ProgramVersion(), stdout);
+        if (Run.options.version) std::fputc('\n', stdout);
+        return 0;
+    }
+    if (!Run.options.scriptPath.empty()) {
+        const int status = ReadScript(Run.options.scriptPath, Run.script, error);
+        if (status != 0) return Fail(status, error);
     }
     // A recorded play replays with its own seed and length unless told otherwise.
     if (Run.script.hasSeed && !Run.options.seedGiven) Run.options.seed = Run.script.seed;
     if (Run.script.frames >= 0 && Run.options.frames < 0) Run.options.frames = Run.script.frames;
-    if (!Run.options.recordPath.empty() && !Run.recorder.Open(Run.options.recordPath, Run.options.seed)) {
-        std::fprintf(stderr, "frostline-sim: cannot write %s\n", Run.options.recordPath.c_str());
-        return 2;
+    if (!kit::FindDataTree(Run.options.dataDir, error) || !CheckNamedFiles(Run.options, error) ||
+        !OpenOutputs(error)) {
+        return Fail(kExitMissingInput, error);
     }
-    for (auto [path, file] : {std::pair{&Run.options.tracePath, &Run.trace},
-                              std::pair{&Run.options.pixelTracePath, &Run.pixelTrace}}) {
-        if (path->empty()) continue;
-        *file = std::fopen(path->c_str(), "w");
-        if (*file == nullptr) {
-            std::fprintf(stderr, "frostline-sim: cannot write %s\n", path->c_str());
-            return 2;
-        }
+    if (!PrepareSaveFolder(Run.options, error)) {
+        RemoveTemporarySaves();
+        return Fail(kExitMissingInput, error);
     }
+    std::atexit(FinishAtExit);
     kit::SetHeadless({true, Run.options.audioOutPath});
-    if (!Run.options.dataDir.empty()) kit::SetDataDirectory(Run.options.dataDir);
-    kit::SetSaveDirectory(Run.options.saveDir);
     kit::SeedRandom(Run.options.seed);
     ActiveFrameProbe = &Run.timer;
-    std::atexit(FinishAtExit);
 
     if (StartProgram() != 0) {
         std::fprintf(stderr, "frostline-sim: the platform failed to start\n");
@@ -236,5 +264,6 @@ int main(int argc, char** argv) {
     kit::EndPlatform();
     Run.finished = true;
     PrintReport();
+    RemoveTemporarySaves();
     return ExitStatus();
 }

@@ -8,7 +8,7 @@ const char* const kSimUsage =
     "                     [--until-scene S [--until-after FRAME]] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
     "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE]\n"
     "                     [--pixel-trace FILE] [--report]\n"
-    "                     [--random-input SEED] [--warp-every FRAMES]\n";
+    "                     [--random-input SEED] [--warp-every FRAMES] [--help] [--version]\n";
 
 namespace {
 bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
@@ -45,18 +45,27 @@ bool ParseTalk(const std::string& text, SimOptions& options) {
     options.talkPart = static_cast<int>(part);
     return true;
 }
+
+bool TakesValue(const std::string& flag) {
+    for (const char* known : {"--data", "--save-dir", "--seed", "--frames", "--script", "--until-after",
+                              "--until-scene", "--stage", "--area", "--talk", "--shot", "--random-input",
+                              "--warp-every", "--audio-out", "--record", "--trace", "--pixel-trace"}) {
+        if (flag == known) return true;
+    }
+    return false;
+}
 }  // namespace
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
     bool areaGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--report") {
-            options.report = true;
+        if (flag == "--report" || flag == "--help" || flag == "--version") {
+            (flag == "--report" ? options.report : flag == "--help" ? options.help : options.version) = true;
             continue;
         }
         if (i + 1 >= argc) {
-            error = flag.rfind("--", 0) == 0 ? "missing value after " + flag : "unknown argument " + flag;
+            error = (TakesValue(flag) ? "missing value after " : "unknown argument ") + flag;
             return false;
         }
         const std::string value = argv[++i];

@@ -11,8 +11,8 @@ struct ShotRequest {
 };
 
 struct SimOptions {
-    std::string dataDir;          // empty: "dat" beside the program
-    std::string saveDir;          // empty: $XDG_DATA_HOME/frostline for lists the data tree refuses
+    std::string dataDir;          // empty: searched as the game searches it
+    std::string saveDir;          // empty: a temporary folder, removed at exit
     std::uint32_t seed = 1;
     bool seedGiven = false;       // --seed wins over a replay script's seed
     long long frames = -1;        // -1: until the game ends by itself
@@ -32,6 +32,8 @@ struct SimOptions {
     bool randomInput = false;     // keys from a seeded button masher instead of a script
     std::uint32_t randomSeed = 0;
     long long warpEvery = 0;      // >0: warp to the next stage area every so many frames
+    bool help = false;            // --help: print the usage and stop
+    bool version = false;         // --version: print the version and stop
 };
 
 extern const char* const kSimUsage;

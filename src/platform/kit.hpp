@@ -37,6 +37,25 @@ std::string ResolvePath(const char* path);
 // Number of pictures, sounds and data files that failed to load since start.
 int LoadFailureCount();
 
+// ---------------------------------------------------------------- finding the data tree
+// A folder holds a data tree when it has this file, as every built tree does.
+constexpr const char* kDataTreeMark = "font/ipagp.ttf";
+bool HoldsDataTree(const std::string& dir);
+// A place the data tree is looked for when no folder is named on the command line.
+struct DataPlace {
+    std::string dir;
+    std::string what;  // how the place was found, for messages
+};
+// In order: $FROSTLINE_DATA, "dat" beside the program (a build folder), the
+// install tree's data folder found from the program's own folder (so a moved
+// install tree still works), the data folder fixed when the program was built.
+std::vector<DataPlace> DataSearchPlaces();
+// Sets the data directory: `named` when not empty (a --data folder), else the
+// first place that holds a data tree. Saved lists stay out of any data tree but
+// the one beside the program. False when there is none, with the reason in
+// `problem`: one line for a named folder, else every place tried and how to fix it.
+bool FindDataTree(const std::string& named, std::string& problem);
+
 // ---------------------------------------------------------------- saved files
 // The game writes three small lists under "dat/config" and "dat/list"
 // (settings, unlocked stages, best times). A list lives in the data tree, or,
@@ -55,6 +74,12 @@ std::string SavedFilePath(const char* datPath);
 // refuses the write, the save folder (created as needed). 0 ok, -1 when no
 // folder took it.
 int WriteSavedFile(const char* datPath, const std::string& bytes);
+// Whether a list may be written into the data tree at all (default yes); when
+// not, every list goes to the save folder.
+void SetListsInDataTree(bool allowed);
+// Copies the data tree's lists ("config/", "list/") into the save folder where
+// it has none yet. 0 ok, -1 when a copy failed.
+int SeedSaveDirectory();
 
 // ---------------------------------------------------------------- window and frame
 // How the window shows the 800 x 600 picture (command line of the game; never

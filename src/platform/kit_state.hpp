@@ -27,6 +27,7 @@ struct KitState {
     HeadlessOptions headless;
     std::string dataDir;
     std::string saveDir;  // empty: the XDG folder
+    bool listsInDataTree = true;  // saved lists may be written into the data tree
     int loadFailures = 0;
 
     bool windowed = false;

@@ -90,16 +90,18 @@ std::string ConfigValues(const fs::path& file) {
 
 TEST(FrontEnd, RaisedVolumesAreSavedAndReadBackByTheNextRun) {
     DataCopy data;
-    const fs::path config = data.path() / "config" / "config.cfg";
-    ASSERT_EQ(ConfigValues(config), "0,1,2,3,4,6,5,10,7,2,2");
+    ASSERT_EQ(ConfigValues(data.path() / "config" / "config.cfg"), "0,1,2,3,4,6,5,10,7,2,2");
+    const fs::path config = data.saves() / "config" / "config.cfg";
     const std::string script = WriteScript("options.txt", std::string(kToOptions) + kRaiseBothLevels);
-    const SimResult first = RunSim({"--data", data.path().string(), "--frames", "400", "--script", script, "--report"});
+    const SimResult first = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
+                                    "--frames", "400", "--script", script, "--report"});
     ASSERT_EQ(first.exitStatus, 0) << first.output;
     EXPECT_EQ(ReportField(first.report, "scene"), "6");  // back in the title
     EXPECT_EQ(ConfigValues(config), "0,1,2,3,4,6,5,10,7,4,4");
     EXPECT_EQ(ReadFileBytes(config).substr(0, 1), "/");  // the header line is kept
 
-    const SimResult next = RunSim({"--data", data.path().string(), "--frames", "5", "--report"});
+    const SimResult next = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
+                                   "--frames", "5", "--report"});
     EXPECT_EQ(ReportField(next.report, "music.level"), "4");
     EXPECT_EQ(ReportField(next.report, "music.effect_level"), "4");
 }
@@ -109,7 +111,8 @@ TEST(FrontEnd, StageChosenInTheSelectIsClearedRankedAndReturnsToTheTitle) {
     std::ofstream(data.path() / "list" / "select.lst", std::ios::binary) << "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n";
     const std::string script = WriteScript("select.txt", kToStageOne + ShiftedClearScript(kStageOneShift));
     const fs::path shots = TestDir();
-    const SimResult goal = RunSim({"--data", data.path().string(), "--script", script, "--frames", "4000",
+    const SimResult goal = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
+                                   "--script", script, "--frames", "4000",
                                    "--until-scene", "22", "--report"});
     ASSERT_EQ(goal.exitStatus, 0) << goal.output;
     EXPECT_EQ(ReportField(goal.report, "elapsed_seconds"), "32");
@@ -117,8 +120,8 @@ TEST(FrontEnd, StageChosenInTheSelectIsClearedRankedAndReturnsToTheTitle) {
     const int first = std::stoi(ReportField(goal.report, "frames"));
     auto shot = [&](int f) { return std::to_string(first + f) + ":" + (shots / (std::to_string(f) + ".png")).string(); };
 
-    const SimResult run = RunSim({"--data", data.path().string(), "--script", script,
-                                  "--frames", std::to_string(first + 710),
+    const SimResult run = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
+                                  "--script", script, "--frames", std::to_string(first + 710),
                                   "--shot", shot(269), "--shot", shot(275), "--shot", shot(285),
                                   "--shot", shot(295), "--shot", shot(405), "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
@@ -126,7 +129,7 @@ TEST(FrontEnd, StageChosenInTheSelectIsClearedRankedAndReturnsToTheTitle) {
     // stage from the select has no conversation after it.
     EXPECT_EQ(ReportField(run.report, "scene"), "4");
     // 32 seconds beat the shipped 45 and takes the first place.
-    const std::string ranks = ReadFileBytes(data.path() / "list" / "rank.lst");
+    const std::string ranks = ReadFileBytes(data.saves() / "list" / "rank.lst");
     EXPECT_EQ(ranks.substr(0, ranks.find('\r')), "32,45,50,55,60,70,80,90,100,110");
     EXPECT_EQ(std::count(ranks.begin(), ranks.end(), '\n'), 6);
     // The new first row blinks 10 frames on, 10 off from f = 270 and stays from 400;
@@ -203,15 +206,17 @@ TEST(FrontEnd, JunkInEveryListBootsAndPlays) {
         }
         const std::string clear = SourcePath("tests/scripts/stage1-main-clear.txt").string();
         // Boot, then stage 1 played to its goal and ranked.
-        const SimResult run = RunSim({"--data", data.path().string(), "--stage", "1", "--script", clear,
+        const SimResult run = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
+                                      "--stage", "1", "--script", clear,
                                       "--frames", "2300", "--report"});
         ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.output;
         EXPECT_EQ(ReportField(run.report, "scene"), "22") << c.name;
         EXPECT_EQ(ReportField(run.report, "elapsed_seconds"), "32") << c.name;
-        const std::string ranks = ReadFileBytes(data.path() / "list" / "rank.lst");
+        const std::string ranks = ReadFileBytes(data.saves() / "list" / "rank.lst");
         EXPECT_EQ(std::count(ranks.begin(), ranks.end(), '\n'), 6) << c.name;
         // And the title with its menu, from boot.
-        const SimResult title = RunSim({"--data", data.path().string(), "--script", WriteScript("z.txt", "30 Z\n"),
+        const SimResult title = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
+                                        "--script", WriteScript("z.txt", "30 Z\n"),
                                         "--frames", "200", "--report"});
         EXPECT_EQ(ReportField(title.report, "scene"), "6") << c.name;
     }

@@ -9,7 +9,6 @@
 #include <optional>
 #include <sstream>
 
-namespace {
 std::string Quote(const std::string& word) {
     std::string quoted = "'";
     for (char c : word) {
@@ -21,6 +20,8 @@ std::string Quote(const std::string& word) {
     }
     return quoted + "'";
 }
+
+namespace {
 
 size_t StringEnd(const std::string& text, size_t quote) {
     for (size_t i = quote + 1; i < text.size(); ++i) {
@@ -74,14 +75,12 @@ SimResult RunSim(const std::vector<std::string>& args) {
         data.emplace();
         command += " --data " + Quote(data->path().string());
     }
-    // Lists the data tree refuses never reach the real save folder of the machine.
-    std::optional<TempDir> saves;
-    if (std::find(args.begin(), args.end(), "--save-dir") == args.end()) {
-        saves.emplace();
-        command += " --save-dir " + Quote(saves->path().string());
-    }
+    return RunCommand(command);
+}
+
+SimResult RunCommand(const std::string& command, bool withErrors) {
     SimResult result;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + (withErrors ? " 2>&1" : "")).c_str(), "r");
     if (pipe == nullptr) return result;
     char buffer[4096];
     size_t n;
@@ -140,16 +139,19 @@ std::filesystem::path BuildPath(const std::string& relative) {
     return std::filesystem::path(FROSTLINE_BUILD_DIR) / relative;
 }
 
-DataCopy::DataCopy() {
+DataCopy::DataCopy() : DataCopy(BuildPath("dat")) {}
+
+DataCopy::DataCopy(const std::filesystem::path& built) {
     namespace fs = std::filesystem;
     std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(BuildPath("dat"), ignored)) {
-        const fs::path target = root_.path() / entry.path().filename();
+    fs::create_directory(path(), ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(built, ignored)) {
         const std::string name = entry.path().filename().string();
-        if (name == "config" || name == "list") {
-            fs::copy(entry.path(), target, fs::copy_options::recursive, ignored);
-        } else {
-            fs::create_directory_symlink(entry.path(), target, ignored);
+        if (name != "config" && name != "list") {
+            fs::create_directory_symlink(entry.path(), path() / name, ignored);
         }
+    }
+    for (const char* lists : {"config", "list"}) {
+        fs::copy(SourcePath("content") / lists, path() / lists, fs::copy_options::recursive, ignored);
     }
 }

@@ -12,10 +12,16 @@ struct SimResult {
 };
 
 // Runs the simulator with these arguments (standard error goes to the test log).
-// Without a --data argument it runs on a fresh DataCopy of the built data tree,
-// so no run ever writes into build/dat; without --save-dir it saves into a fresh
-// temporary folder, never the machine's own save folder.
+// Without a --data argument it runs on a fresh DataCopy of the built data tree.
+// Without --save-dir the simulator itself keeps its lists in a temporary folder.
 SimResult RunSim(const std::vector<std::string>& args);
+
+// Runs a shell command; output holds its standard output and, with
+// withErrors, its standard error too.
+SimResult RunCommand(const std::string& command, bool withErrors = false);
+
+// A word quoted for the shell.
+std::string Quote(const std::string& word);
 
 // The text of a field of the report: a number, a quoted string, null or an object.
 std::string ReportField(const std::string& report, const std::string& path);
@@ -39,11 +45,15 @@ private:
 };
 
 // A private data tree for one run: the built tree's folders linked, except the
-// folders the game writes its saved lists into, which are copied.
+// folders of the saved lists, which are copies of the shipped lists in content/
+// (never what a play left in the built tree). Beside it, an empty folder for a
+// run's --save-dir.
 class DataCopy {
 public:
-    DataCopy();
-    const std::filesystem::path& path() const { return root_.path(); }
+    explicit DataCopy(const std::filesystem::path& built);
+    DataCopy();  // of build/dat
+    std::filesystem::path path() const { return root_.path() / "dat"; }
+    std::filesystem::path saves() const { return root_.path() / "saves"; }
 
 private:
     TempDir root_;

@@ -57,14 +57,6 @@ TEST(Simulator, SameSeedAndScriptGiveTheSameReportAndScreenshotBytes) {
     EXPECT_NE(ReportField(c.report, "state_hash"), ReportField(a.report, "state_hash"));
 }
 
-TEST(Simulator, MissingDataTreeBootsAndCountsLoadFailures) {
-    TempDir empty;
-    const SimResult result = RunSim({"--data", empty.path().string(), "--frames", "10", "--report"});
-    ASSERT_EQ(result.exitStatus, 0) << result.output;
-    EXPECT_EQ(ReportField(result.report, "scene"), "4");
-    EXPECT_GT(std::stoi(ReportField(result.report, "stats.load_failures")), 0) << result.report;
-}
-
 TEST(Simulator, UntilSceneExitsZeroWhenReachedAndThreeWhenFramesRunOut) {
     struct Case {
         std::vector<std::string> args;
@@ -111,7 +103,6 @@ TEST(Simulator, BadCommandLinesAndScriptsAreRefused) {
         {"--frames"},
         {"--frames", "ten"},
         {"--shot", "nocolon.png"},
-        {"--script", (dir.path() / "missing.txt").string()},
         {"--script", badScript.string()},
         {"--fly"},
     };

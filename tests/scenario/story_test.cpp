@@ -96,12 +96,4 @@ TEST(Story, AConversationWaitsForTheReaderAtEveryPage) {
     EXPECT_EQ(ReportField(run.report, "scene"), "13");
 }
 
-TEST(Story, MissingConversationGoesOnToTheNextScene) {
-    TempDir empty;  // a data tree without scripts (nor anything else)
-    const SimResult run = RunSim({"--data", empty.path().string(), "--talk", "0_2", "--until-scene", "24",
-                                  "--frames", "10", "--report"});
-    EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_EQ(ReportField(run.report, "frames"), "4") << "read in frame 2, over in frame 3";
-}
-
 }  // namespace

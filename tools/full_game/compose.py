@@ -11,12 +11,16 @@ play draws random numbers (the stage-1, stage-3 and stage-6 bosses aim and appea
 them) replays only if it starts from the same random state as under the warp, which a
 whole run does not give: such a step fails with the scene it missed.
 
-    tools/full_game/compose.py build/frostline-sim build/dat > tests/scripts/full-game.txt
+    tools/full_game/compose.py build/frostline-sim build/dat -o tests/scripts/full-game.txt
+
+With -o FILE the script is written to a temporary file beside FILE and renamed over
+it only when every step fitted, so a failed rebuild leaves the committed script as
+it was; without -o it goes to standard output.
 """
+import argparse
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -43,15 +47,13 @@ class Composer:
         # A step that misses its scene fails within a few minutes of game time.
         ends = [l[0] + l[2] for l in self.lines if isinstance(l, tuple)]
         frames = max(ends + [self.after]) + 15000
+        # The simulator saves its lists in a temporary folder of its own, never in the data tree.
         with tempfile.TemporaryDirectory() as tmp:
-            data = os.path.join(tmp, "dat")
-            shutil.copytree(self.data, data, symlinks=True)
             script = os.path.join(tmp, "script.txt")
             with open(script, "w") as f:
                 f.write(self.text())
             proc = subprocess.run(
-                [self.sim, "--data", data, "--save-dir", os.path.join(tmp, "save"),
-                 "--script", script, "--until-scene", str(scene), "--until-after", str(max(self.after, 0)),
+                [self.sim, "--data", self.data, "--script", script, "--until-scene", str(scene), "--until-after", str(max(self.after, 0)),
                  "--frames", str(frames), "--report"], capture_output=True, text=True)
         if proc.returncode != 0:
             kept = os.path.join(tempfile.gettempdir(), "full-game-failed.txt")
@@ -105,10 +107,27 @@ class Composer:
         return end
 
 
+def write_atomically(path, text):
+    folder = os.path.dirname(os.path.abspath(path))
+    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".compose-", suffix=".tmp")
+    try:
+        with os.fdopen(fd, "w") as out:
+            out.write(text)
+            out.flush()
+            os.fsync(out.fileno())
+        os.replace(tmp, path)
+    except BaseException:
+        os.unlink(tmp)
+        raise
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    c = Composer(sys.argv[1], sys.argv[2])
+    parser = argparse.ArgumentParser(description="Builds the whole-game script from the area scripts.")
+    parser.add_argument("sim", help="the simulator, e.g. build/frostline-sim")
+    parser.add_argument("data", help="the data tree, e.g. build/dat")
+    parser.add_argument("-o", "--output", help="write the script here (atomically) instead of to standard output")
+    args = parser.parse_args()
+    c = Composer(args.sim, args.data)
     c.lines.append("# The whole game from boot: the title, a new game, every conversation,")
     c.lines.append("# the six main areas and the six bosses, the ending picture and back to")
     c.lines.append("# the title, with no life lost (deaths 0). Made by tools/full_game/compose.py")
@@ -134,7 +153,10 @@ def main():
         start = c.hold_talk(after, nxt, f"stage {stage} after the boss")
     c.hold_talk(start, SCENE_ENDING, "ending talk")
     c.run_until(SCENE_RESET, "back to the title")
-    sys.stdout.write(c.text())
+    if args.output:
+        write_atomically(args.output, c.text())
+    else:
+        sys.stdout.write(c.text())
 
 
 if __name__ == "__main__":

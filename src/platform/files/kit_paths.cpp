@@ -3,10 +3,11 @@
 
 #include <climits>
 
+#include "platform/files/kit_files.hpp"
 #include "platform/kit_state.hpp"
 
 namespace kit {
-namespace {
+namespace detail {
 
 std::string ExecutableDirectory() {
     char buffer[PATH_MAX];
@@ -17,7 +18,7 @@ std::string ExecutableDirectory() {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-}  // namespace
+}  // namespace detail
 
 void SetDataDirectory(const std::string& dir) { detail::State().dataDir = dir; }
 
@@ -28,7 +29,7 @@ std::string ResolvePath(const char* path) {
         if (c == '\\') c = '/';  // the game's paths may use either separator
     if (p.rfind("dat/", 0) != 0) return p;
     std::string& dir = detail::State().dataDir;
-    if (dir.empty()) dir = ExecutableDirectory() + "/dat";
+    if (dir.empty()) dir = detail::ExecutableDirectory() + "/dat";
     return dir + p.substr(3);
 }
 

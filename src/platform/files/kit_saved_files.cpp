@@ -69,10 +69,30 @@ int WriteSavedFile(const char* datPath, const std::string& bytes) {
     const std::string inside = InsideDataTree(datPath);
     if (inside.empty()) return WriteAtomically(ResolvePath(datPath), bytes) ? 0 : -1;
     const std::string saved = SaveDirectory() + "/" + inside;
-    if (!IsFile(saved) && WriteAtomically(ResolvePath(datPath), bytes)) return 0;
+    if (!IsFile(saved) && detail::State().listsInDataTree && WriteAtomically(ResolvePath(datPath), bytes)) {
+        return 0;
+    }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(saved).parent_path(), error);
     return WriteAtomically(saved, bytes) ? 0 : -1;
+}
+
+void SetListsInDataTree(bool allowed) { detail::State().listsInDataTree = allowed; }
+
+int SeedSaveDirectory() {
+    namespace fs = std::filesystem;
+    int result = 0;
+    for (const char* folder : {"config", "list"}) {
+        const fs::path from = fs::path(ResolvePath("dat/")) / folder;
+        const fs::path to = fs::path(SaveDirectory()) / folder;
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+            if (!entry.is_regular_file(error) || IsFile((to / entry.path().filename()).string())) continue;
+            fs::create_directories(to, error);
+            if (!fs::copy_file(entry.path(), to / entry.path().filename(), error)) result = -1;
+        }
+    }
+    return result;
 }
 
 }  // namespace kit
