@@ -17,6 +17,7 @@
 #include "frontend/stage_select.hpp"
 #include "frontend/title_menu.hpp"
 #include "platform/kit.hpp"
+#include "player/spray.hpp"
 
 namespace {
 void RunSceneHandler() {
@@ -117,6 +118,12 @@ void RunSceneHandler() {
     }
 }
 
+// Scenes in which the heroine plays, paused or not.
+bool InPlay(int32_t scene) {
+    return scene == SceneStagePlay || scene == SceneBossFight || scene == SceneBossBeaten ||
+           scene == ScenePausedStage || scene == ScenePausedBoss;
+}
+
 void RunFrameTail() {
     PlayRequestedSounds();
     UpdateMusic();
@@ -125,9 +132,13 @@ void RunFrameTail() {
 }  // namespace
 
 void DispatchScene() {
+    const int32_t sceneBefore = SceneId;
     ClearSoundRequests();
     RunSceneHandler();
     RunFrameTail();
+    // A spray running when play stops (goal, death, game over, boss defeat,
+    // leaving through the pause menu) stops with it, hiss and all.
+    if (InPlay(sceneBefore) && !InPlay(SceneId)) EndSpray();
 }
 
 void RunExitScene() {
