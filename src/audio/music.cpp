@@ -74,7 +74,9 @@ int32_t StateAfterThirdTalk() {
 bool StepMusicState() {
     switch (MusicState) {
     case MusicIdle:
-        if (SceneId != SceneOpening) return false;
+        // The title piece is loaded at the opening, or at the title menu when a
+        // stage played from the stage select comes back to it directly.
+        if (SceneId != SceneOpening && SceneId != SceneTitle) return false;
         SwapMusic("ttl", 0, MusicLoopMs[LoopTitle]);
         MusicState = MusicTitleLoaded;
         return true;

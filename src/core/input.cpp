@@ -1,11 +1,13 @@
 #include "core/input.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/kit.hpp"
 
 std::array<int32_t, 256> KeyHold{};
 std::array<int32_t, 16> PadHold{};
+std::array<int32_t, 16> PadOnlyHold{};
 std::array<int32_t, kPadActionCount> PadButtonConfig{};
 
 namespace {
@@ -35,6 +37,12 @@ int32_t NextHold(int32_t hold, bool down) {
     return hold == std::numeric_limits<int32_t>::max() ? hold : hold + 1;
 }
 
+constexpr int32_t kFirstButtonBit = 4;
+
+bool IsArrowKey(int key) {
+    return key == kit::kKeyLeft || key == kit::kKeyUp || key == kit::kKeyRight || key == kit::kKeyDown;
+}
+
 bool IsPadBit(int32_t index) { return index >= 0 && index < static_cast<int32_t>(PadHold.size()); }
 }  // namespace
 
@@ -49,6 +57,7 @@ void UpdateKeyHold() {
 void UpdatePadHold() {
     const int mask = kit::ReadPad(1);
     for (size_t bit = 0; bit < PadHold.size(); ++bit) {
+        PadOnlyHold[bit] = NextHold(PadOnlyHold[bit], (mask >> bit) & 1);
         PadHold[bit] = NextHold(PadHold[bit], (mask >> bit) & 1);
     }
     // A pad button and its key held together count as the longer of the two holds.
@@ -59,6 +68,22 @@ void UpdatePadHold() {
             PadHold[bit] = KeyHold[fixed.key];
         }
     }
+}
+
+int32_t ButtonKeyHold(int32_t bit) {
+    int32_t hold = 0;
+    for (const FixedKey& fixed : kFixedKeys) {
+        if (!IsArrowKey(fixed.key) && PadButtonConfig[fixed.action] == bit) {
+            hold = std::max(hold, KeyHold[static_cast<size_t>(fixed.key)]);
+        }
+    }
+    return hold;
+}
+
+int32_t ButtonHold(int32_t bit) {
+    if (!IsPadBit(bit)) return 0;
+    const int32_t pad = bit >= kFirstButtonBit ? PadOnlyHold[static_cast<size_t>(bit)] : 0;
+    return std::max(pad, ButtonKeyHold(bit));
 }
 
 int32_t CheckStatePad(uint32_t index) {
@@ -85,5 +110,6 @@ void SetDefaultPadButtons() {
 void ResetInputState() {
     KeyHold.fill(0);
     PadHold.fill(0);
+    PadOnlyHold.fill(0);
     PadButtonConfig.fill(0);
 }

@@ -18,6 +18,7 @@ OptionImageSet OptionImages{};
 namespace {
 constexpr int kCursorSound = 5;
 constexpr int kDecideSound = 6;
+constexpr int kRefusedSound = 12;  // the dull knock of a blow that does nothing
 constexpr std::array<int, kOptionRows> kRowY{100, 160, 320, 390, 460, 530};
 constexpr int kLabelX = 70;
 constexpr int32_t kFirstButtonBit = 4;
@@ -100,14 +101,40 @@ void DrawOptions() {
     DrawOptionHints();
 }
 
+// Whether the keyboard keeps a key that confirms: a button key drives the
+// pending attack bit or the configured jump bit.
+bool KeyboardCanConfirm() {
+    for (int32_t bit : {PendingButtons.attack, PadButtonConfig[ActionJump]}) {
+        for (PadAction action : {ActionAttack, ActionAnchor, ActionStart, ActionBomb}) {
+            if (PadButtonConfig[action] == bit) return true;
+        }
+    }
+    return false;
+}
+
 // Any held button (pad bits 4..15) becomes the edited action's button; when it
-// is the other action's button, the two swap. The highest held bit wins.
+// is the other action's button, the two swap. The highest held bit wins. The
+// arrows and the pad's directions never count. An assignment made by a key
+// that would leave the keyboard without a key to confirm is refused with a
+// buzz, on the press.
 void AssignHeldButton(int32_t& edited, int32_t& other) {
     if (kit::GetPadCount() <= 0) return;
+    int32_t newEdited = edited, newOther = other;
+    bool byKey = false, pressed = false;
     for (int32_t bit = kFirstButtonBit; bit <= kLastPadBit; ++bit) {
-        if (PadHold[static_cast<size_t>(bit)] <= 0) continue;
-        if (other == bit) other = edited;
-        edited = bit;
+        if (ButtonHold(bit) <= 0) continue;
+        if (newOther == bit) newOther = newEdited;
+        newEdited = bit;
+        byKey = ButtonKeyHold(bit) > 0 && PadOnlyHold[static_cast<size_t>(bit)] <= 0;
+        pressed = ButtonHold(bit) == 1;
+    }
+    const int32_t savedEdited = edited, savedOther = other;
+    edited = newEdited;
+    other = newOther;
+    if (byKey && !KeyboardCanConfirm()) {
+        edited = savedEdited;
+        other = savedOther;
+        if (pressed) RequestSound(kRefusedSound);
     }
 }
 
@@ -118,16 +145,14 @@ void StepLevel(int32_t& level, void (*apply)()) {
     } else if (ActionPressed(ActionLeft) && level > 0) {
         --level;
     }
-    if (ActionPressed(ActionAttack)) {
+    if (ButtonHold(PadButtonConfig[ActionAttack]) == 1) {
         apply();
         RequestSound(kDecideSound);
     }
 }
 
-bool PadBitPressed(int32_t bit) { return bit >= 0 && bit <= kLastPadBit && PadHold[static_cast<size_t>(bit)] == 1; }
-
 void ConfirmSettings() {
-    if (!PadBitPressed(PendingButtons.attack) && !ActionPressed(ActionJump)) return;
+    if (ButtonHold(PendingButtons.attack) != 1 && ButtonHold(PadButtonConfig[ActionJump]) != 1) return;
     PadButtonConfig[ActionAttack] = PendingButtons.attack;
     PadButtonConfig[ActionJump] = PendingButtons.jump;
     PadButtonConfig[ActionAnchor] = PendingButtons.anchor;
@@ -139,7 +164,7 @@ void ConfirmSettings() {
 
 void LeaveOnAnyButton() {
     for (int32_t bit = kFirstButtonBit; bit <= kLastPadBit; ++bit) {
-        if (PadHold[static_cast<size_t>(bit)] == 1) {
+        if (ButtonHold(bit) == 1) {
             SceneId = SceneTitle;
             RequestSound(kDecideSound);
             return;

@@ -19,6 +19,7 @@
 #include "frontend/title_menu.hpp"
 #include "platform/kit.hpp"
 #include "player/player.hpp"
+#include "player/spray.hpp"
 
 namespace {
 void RunSceneHandler() {
@@ -119,6 +120,12 @@ void RunSceneHandler() {
     }
 }
 
+// Scenes in which the heroine plays, paused or not.
+bool InPlay(int32_t scene) {
+    return scene == SceneStagePlay || scene == SceneBossFight || scene == SceneBossBeaten ||
+           scene == ScenePausedStage || scene == ScenePausedBoss;
+}
+
 void RunFrameTail() {
     PlayRequestedSounds();
     UpdateMusic();
@@ -128,9 +135,13 @@ void RunFrameTail() {
 }  // namespace
 
 void DispatchScene() {
+    const int32_t sceneBefore = SceneId;
     ClearSoundRequests();
     RunSceneHandler();
     RunFrameTail();
+    // A spray running when play stops (goal, death, game over, boss defeat,
+    // leaving through the pause menu) stops with it, hiss and all.
+    if (InPlay(sceneBefore) && !InPlay(SceneId)) EndSpray();
 }
 
 void RunExitScene() {

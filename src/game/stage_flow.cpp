@@ -104,13 +104,14 @@ void PlayBossEntranceFrame() {
 }
 
 // Every area start and restart begins the random stream again from the run's
-// seed, with no effect left from the scene before (effects draw random numbers
-// as they move), so an area plays the same whether reached through the whole
-// game or by a warp, and every attempt at it meets the same chances: one
-// recorded area replays on its own.
+// seed, with no effect or running spray left from the scene before (effects
+// and spray particles draw random numbers), so an area plays the same whether
+// reached through the whole game or by a warp, and every attempt at it meets
+// the same chances: one recorded area replays on its own.
 void BeginAreaChances() {
     kit::RestartRandom();
     ResetEffectsState();
+    EndSpray();
 }
 
 }  // namespace

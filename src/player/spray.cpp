@@ -30,6 +30,10 @@ void StopSpray() {
 
 }  // namespace
 
+void EndSpray() {
+    if (sprayActive == 1) StopSpray();
+}
+
 void CheckSprayAllowed() {
     Player.sprayAllowed = 1;
     const int32_t end = std::min<int32_t>(IceBlocksEnd, kIceBlockSlots);

@@ -12,6 +12,10 @@ void CheckSprayAllowed();
 void StartSpray();
 // One particle per frame while running; stops on time-out, release or a kickable block.
 void UpdateSpray();
+// Stops a running spray at once, as its own stop does: the looped hiss is
+// silenced and no particle follows. For the end of every play (goal, death,
+// boss defeat, the pause menu's ways out, an area start).
+void EndSpray();
 
 // The freeze-chain step of every freeze, at the frozen thing's world position:
 // chain + 1, chain popup, time orbs from (x, y), chain timer 0.

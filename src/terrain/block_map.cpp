@@ -222,6 +222,18 @@ int ReadMapByte(std::FILE* file) {
 
 void ClearBlockMap() { std::memset(static_cast<void*>(&BlockMap), 0, sizeof BlockMap); }
 
+namespace {
+// Ends the line at (row, column): the line feed fills its cell as an empty
+// cell. False when that was the last line the table holds.
+bool EndMapLine(int& row, int& column) {
+    if (column < kMapColumnsMax) ReadCode('\n', row, column);
+    if (row + 1 == kMapRows) return false;
+    column = 0;
+    ++row;
+    return true;
+}
+}  // namespace
+
 int32_t LoadBlockMapFile(const char* path) {
     ClearBlockMap();
     std::FILE* file = std::fopen(kit::ResolvePath(path).c_str(), "r");
@@ -229,22 +241,33 @@ int32_t LoadBlockMapFile(const char* path) {
 
     // Maps hold at most kMapRows lines of kMapColumnsMax cells: bytes beyond
     // the last column are skipped, and the map ends with its 100th line.
+    // Line ends wait until a cell follows them, so the line ends an editor
+    // leaves at the end of a file (LF or CR LF, any number) are dropped.
     int row = 0, column = 0;
+    long waitingLineEnds = 0;
+    bool tableFull = false;
     for (;;) {
         const int b = ReadMapByte(file);
-        if (column < kMapColumnsMax) ReadCode(b, row, column);
         if (b == '\n') {
-            if (row + 1 == kMapRows) break;
-            column = 0;
-            ++row;
-        } else if (b == 255) {
-            break;
-        } else {
-            ++column;
+            ++waitingLineEnds;
+            continue;
         }
+        if (b != 255) {
+            for (; waitingLineEnds > 0 && !tableFull; --waitingLineEnds) tableFull = !EndMapLine(row, column);
+            if (tableFull) break;
+        }
+        if (column < kMapColumnsMax) ReadCode(b, row, column);
+        if (b == 255) break;
+        ++column;
     }
     std::fclose(file);
 
+    // A map without a cell on its last line has no width: it loads as a
+    // file that cannot be read, and the previous map's extent stays.
+    if (column == 0) {
+        ClearBlockMap();
+        return -1;
+    }
     MapLastRow = row;
     MapColumns = column < kMapColumnsMax ? column : kMapColumnsMax;
     MapWidthPx = MapColumns * kCellSize;

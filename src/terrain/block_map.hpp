@@ -64,8 +64,9 @@ extern BlockGrid BlockMap;
 void ClearBlockMap();
 
 // Reads "dat/blockmat/b-st<StageIndex>-<AreaIndex>.map" into the grid, adding
-// carts and balloons and setting the heroine's start. 0 ok, -1 when the file
-// cannot be opened (the grid is then left cleared).
+// carts and balloons and setting the heroine's start. Line ends at the very
+// end of the file are ignored. 0 ok, -1 when the file cannot be opened or its
+// last line has no cell (the grid is then left cleared).
 int32_t LoadBlockMap();
 // Same, from an explicit path (tools and tests).
 int32_t LoadBlockMapFile(const char* path);

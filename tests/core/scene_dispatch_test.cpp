@@ -1,6 +1,8 @@
 // The scene table's own transitions, the frame tail, boot, the new-game reset and the exit scene.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "audio/music.hpp"
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
@@ -8,7 +10,10 @@
 #include "game/reset_all.hpp"
 #include "game/scene_dispatch.hpp"
 #include "platform/kit.hpp"
+#include "frontend/pause_menu.hpp"
 #include "player/player.hpp"
+#include "player/spray.hpp"
+#include "test_dir.hpp"
 
 namespace {
 class SceneDispatchTest : public ::testing::Test {
@@ -95,5 +100,51 @@ TEST_F(SceneDispatchTest, ExitSceneEndsTheProcessWithCodeZeroAfterSixtyFrames) {
         ASSERT_EQ(SceneFrame, frame);
     }
     EXPECT_EXIT(DispatchScene(), ::testing::ExitedWithCode(0), "");
+}
+
+// The spray's looped hiss and its particles end with the play: the goal, the
+// boss's defeat and the pause menu's ways out stop a spray still held; opening
+// the pause menu does not.
+TEST_F(SceneDispatchTest, PlayThatStopsStopsTheSprayAndItsHiss) {
+    struct Case {
+        const char* what;
+        int32_t scene, sceneFrame, pauseCursor, to;
+        bool sprayStops;
+    };
+    const Case cases[] = {
+        {"goal", SceneStagePlay, 300, 0, SceneClearTime, true},
+        {"boss beaten", SceneBossBeaten, 379, 0, SceneLoadTalk3, true},
+        {"stage pause, back to the title", ScenePausedStage, 0, 1, SceneResetGame, true},
+        {"stage pause, quit", ScenePausedStage, 0, 2, SceneExit, true},
+        {"boss pause, back to the title", ScenePausedBoss, 0, 1, SceneResetGame, true},
+        {"boss pause, quit", ScenePausedBoss, 0, 2, SceneExit, true},
+        {"pause opened", SceneStagePlay, 300, 0, ScenePausedStage, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAllGameState();
+        kit::SetDataDirectory(TestDir().string());
+        kit::SetSaveDirectory(TestDir().string());
+        SetDefaultPadButtons();
+        const std::string hiss = std::string(FROSTLINE_BUILD_DIR) + "/dat/se/c_at.wav";
+        SoundEffectHandles[kSpraySoundSlot] = kit::LoadSound(hiss.c_str());
+        ASSERT_NE(SoundEffectHandles[kSpraySoundSlot], -1);
+        kit::PlaySound(SoundEffectHandles[kSpraySoundSlot], kit::PlayLoop);
+        sprayActive = 1;
+        sprayDuration = 300;
+        // Attack held (the spray goes on), and pressed for the pause menus' choice.
+        PadHold[4] = c.scene == ScenePausedStage || c.scene == ScenePausedBoss ? 1 : 5;
+        if (c.to == ScenePausedStage) PadHold[10] = 1;
+        // The heroine stands on the goal, far from the end of the intro.
+        GoalPosition = {Player.x, c.to == SceneClearTime ? Player.y : Player.y + 1000};
+        SceneId = c.scene;
+        SceneFrame = c.sceneFrame;
+        PauseCursorStage = PauseCursorBoss = c.pauseCursor;
+        DispatchScene();
+        EXPECT_EQ(SceneId, c.to);
+        EXPECT_EQ(sprayActive, c.sprayStops ? 0 : 1);
+        EXPECT_EQ(kit::IsSoundPlaying(SoundEffectHandles[kSpraySoundSlot]), c.sprayStops ? 0 : 1);
+        kit::DeleteHandle(SoundEffectHandles[kSpraySoundSlot]);
+    }
 }
 }  // namespace

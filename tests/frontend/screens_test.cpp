@@ -3,6 +3,7 @@
 // and the ending.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -136,52 +137,113 @@ TEST_F(ScreensTest, TitleTakesAttackOnlyAfterItsFadeInAndActsOnTheCursorAtTheEnd
     }
 }
 
+// One frame of the options screen with these keys down and this pad mask,
+// read through the input layer as the game reads them.
+void OptionsFrame(std::initializer_list<int> keys, int padMask = 0) {
+    std::uint8_t down[256] = {};
+    for (int key : keys) down[key] = 1;
+    kit::SetScriptedInput(down, padMask);
+    UpdateKeyHold();
+    UpdatePadHold();
+    for (auto& slot : SoundRequest) slot.SoundRequested = 0;
+    RunOptions();
+}
+
 TEST_F(ScreensTest, OptionsConfirmSavesTheLevelsAndBackLeavesOnlyOnAButton) {
     SceneId = SceneOptions;
     MusicVolume = SoundVolume = 2;
-    Press({ActionDown});
-    RunOptions();
-    Press({ActionDown});
-    RunOptions();
+    for (int key : {kit::kKeyDown, 0, kit::kKeyDown, 0}) OptionsFrame({key});
     ASSERT_EQ(OptionCursor, OptionMusicLevel);
     for (int i = 0; i < 4; ++i) {  // capped at 4
-        Press({ActionRight});
-        RunOptions();
+        OptionsFrame({kit::kKeyRight});
+        OptionsFrame({});
     }
     EXPECT_EQ(MusicVolume, 4);
-    Press({ActionDown});
-    RunOptions();
-    Press({ActionLeft});
-    RunOptions();
+    for (int key : {kit::kKeyDown, 0, kit::kKeyLeft, 0}) OptionsFrame({key});
     EXPECT_EQ(SoundVolume, 1);
-    Press({ActionDown});
-    RunOptions();
-    Press({ActionAttack});  // the pending attack button confirms
-    RunOptions();
+    for (int key : {kit::kKeyDown, 0, kit::kKeyZ, 0}) OptionsFrame({key});  // Z, the pending attack, confirms
     std::ifstream file(data_ / "config/config.cfg", std::ios::binary);
     std::string header, values;
     std::getline(file, header);
     std::getline(file, values);
     EXPECT_EQ(values, "0,1,2,3,4,6,5,10,7,4,1\r");
-    Press({ActionDown});
-    RunOptions();
+    OptionsFrame({kit::kKeyDown});
     ASSERT_EQ(OptionCursor, OptionBack);
-    Press({ActionLeft});  // a direction does not leave
-    RunOptions();
+    // A direction does not leave: Left, Right, Down (to row 0) and Up (back).
+    for (int key : {kit::kKeyLeft, 0, kit::kKeyRight, 0, kit::kKeyDown, 0, kit::kKeyUp, 0}) OptionsFrame({key});
     EXPECT_EQ(SceneId, SceneOptions);
-    Press({ActionAnchor});  // any button does
-    RunOptions();
+    OptionsFrame({kit::kKeyC});  // any button does
     EXPECT_EQ(SceneId, SceneTitle);
 }
 
 TEST_F(ScreensTest, HeldButtonOnTheAttackRowSwapsWithJump) {
     OptionCursor = OptionAttackButton;
-    PadHold.fill(0);
-    PadHold[6] = 3;  // jump's button held
-    RunOptions();
+    for (int frame = 0; frame < 3; ++frame) OptionsFrame({}, 1 << 6);  // the pad's button 3, jump's
     EXPECT_EQ(PendingButtons.attack, 6);
     EXPECT_EQ(PendingButtons.jump, 4);
     EXPECT_EQ(PadButtonConfig[ActionAttack], 4);  // not before confirming
+}
+
+// The Up arrow drives the jump action's bit as well as up; on this screen it
+// only moves the cursor, on every row, as the pad's up does.
+TEST_F(ScreensTest, UpMovesTheOptionsCursorAndNeverCountsAsAButton) {
+    struct Case {
+        const char* what;
+        int32_t from, to;
+        int key, padMask;
+    };
+    const Case cases[] = {
+        {"Up arrow from row 0 wraps to the back row and stays", OptionAttackButton, OptionBack, kit::kKeyUp, 0},
+        {"Up arrow from the back row onto confirm saves nothing", OptionBack, OptionConfirm, kit::kKeyUp, 0},
+        {"Up arrow onto row 0 assigns nothing", OptionJumpButton, OptionAttackButton, kit::kKeyUp, 0},
+        {"pad up from row 0", OptionAttackButton, OptionBack, 0, 1 << 3},
+        {"pad up onto row 0", OptionJumpButton, OptionAttackButton, 0, 1 << 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAllGameState();
+        SetDefaultSettings();
+        SceneId = SceneOptions;
+        OptionCursor = c.from;
+        for (int frame = 0; frame < 20; ++frame) {  // pressed, then held
+            OptionsFrame(c.key ? std::initializer_list<int>{c.key} : std::initializer_list<int>{}, c.padMask);
+            if (frame == 0) {
+                EXPECT_EQ(OptionCursor, c.to);
+            }
+        }
+        EXPECT_EQ(SceneId, SceneOptions);
+        EXPECT_EQ(PendingButtons.attack, 4);
+        EXPECT_EQ(PendingButtons.jump, 6);
+        EXPECT_FALSE(fs::exists(data_ / "config/config.cfg"));
+        OptionsFrame({});
+        // Z still confirms, or leaves from the back row.
+        OptionCursor = OptionConfirm;
+        OptionsFrame({kit::kKeyZ});
+        EXPECT_TRUE(fs::exists(data_ / "config/config.cfg"));
+        fs::remove(data_ / "config/config.cfg");
+    }
+}
+
+// Z on the jump row would give jump the attack key's bit and attack the bit of
+// the pad's button 3, which no key presses: refused with a knock. The pad's
+// own button 1 there makes the swap (the pad then confirms with button 3).
+TEST_F(ScreensTest, AKeyCannotLeaveTheKeyboardWithoutAConfirmKey) {
+    SceneId = SceneOptions;
+    OptionCursor = OptionJumpButton;
+    OptionsFrame({kit::kKeyZ});
+    EXPECT_EQ(SoundRequest[12].SoundRequested, 1);
+    OptionsFrame({kit::kKeyZ});
+    EXPECT_EQ(SoundRequest[12].SoundRequested, 0) << "one knock per press";
+    EXPECT_EQ(PendingButtons.jump, 6);
+    EXPECT_EQ(PendingButtons.attack, 4);
+    OptionsFrame({});
+    OptionsFrame({kit::kKeyC});  // the anchor's bit: the keyboard keeps Z on attack
+    EXPECT_EQ(PendingButtons.jump, 5);
+    EXPECT_EQ(PendingButtons.attack, 4);
+    OptionsFrame({});
+    OptionsFrame({}, 1 << 4);  // the pad's button 1
+    EXPECT_EQ(PendingButtons.jump, 4);
+    EXPECT_EQ(PendingButtons.attack, 5);
 }
 
 TEST_F(ScreensTest, StageSelectStartsOnlyOpenStagesAndBackReturnsToTheTitle) {

@@ -125,9 +125,11 @@ TEST(FrontEnd, StageChosenInTheSelectIsClearedRankedAndReturnsToTheTitle) {
                                   "--shot", shot(269), "--shot", shot(275), "--shot", shot(285),
                                   "--shot", shot(295), "--shot", shot(405), "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
-    // 700 frames of clear time, then the new-game reset and the opening: a
-    // stage from the select has no conversation after it.
-    EXPECT_EQ(ReportField(run.report, "scene"), "4");
+    // 700 frames of clear time, then the new-game reset and the title menu
+    // with its music: a stage from the select has no conversation after it.
+    EXPECT_EQ(ReportField(run.report, "scene"), "6");
+    EXPECT_EQ(ReportField(run.report, "music.piece"), "\"ttl_0\"");
+    EXPECT_EQ(ReportField(run.report, "player.lives"), "3");
     // 32 seconds beat the shipped 45 and takes the first place.
     const std::string ranks = ReadFileBytes(data.saves() / "list" / "rank.lst");
     EXPECT_EQ(ranks.substr(0, ranks.find('\r')), "32,45,50,55,60,70,80,90,100,110");
@@ -140,6 +142,14 @@ TEST(FrontEnd, StageChosenInTheSelectIsClearedRankedAndReturnsToTheTitle) {
     EXPECT_LT(RowDifference(shots / "269.png", on, 0), 5.0);
     EXPECT_LT(RowDifference(shots / "295.png", on, 0), 5.0);
     EXPECT_LT(RowDifference(shots / "405.png", on, 0), 5.0);
+
+    // The title fades in from black and takes input after 64 frames; its
+    // cursor stands on the stage select, so Z opens it again.
+    const std::string again = WriteScript("again.txt", ReadFileBytes(script) + std::to_string(first + 780) + " Z\n");
+    const SimResult back = RunSim({"--data", data.path().string(), "--script", again, "--frames",
+                                   std::to_string(first + 900), "--report"});
+    ASSERT_EQ(back.exitStatus, 0) << back.output;
+    EXPECT_EQ(ReportField(back.report, "scene"), "9");
 }
 
 // A data tree the game cannot write: the folders of the lists are made

@@ -41,7 +41,9 @@ TEST_F(MapFuzz, RandomFilesLoadAndRunInsideTheTables) {
         SCOPED_TRACE(i);
         WriteMapFile("fuzz.map", RandomMapBytes(rng));
         if (i % 10 == 0) ClearCartsAndBalloons();
-        ASSERT_EQ(LoadBlockMapFile(path.c_str()), 0);
+        // A file without a cell on its last line fails and keeps the old size.
+        const int32_t loaded = LoadBlockMapFile(path.c_str());
+        ASSERT_TRUE(loaded == 0 || loaded == -1);
         ASSERT_GE(MapColumns, 0);
         ASSERT_LE(MapColumns, kMapColumnsMax);
         ASSERT_GE(MapLastRow, 0);

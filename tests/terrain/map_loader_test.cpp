@@ -1,5 +1,9 @@
 // The map file loader: cells by code, objects, sizes and bad files.
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +30,9 @@ TEST_F(MapLoader, SizesFollowLineEndsAndTheLastLine) {
     };
     const std::vector<Case> cases = {
         {"##\n#-", 1, 2},
-        {"##\n", 1, 0},                 // a trailing line feed leaves no columns
         {"###\r\n#-#", 1, 3},           // CR LF reads as a line feed
         {"#\xff###\n##", 0, 1},         // byte 255 ends the map
-        {"", 0, 0},
-        {"\n\n\n", 3, 0},
+        {"##\n\n#-", 2, 2},              // an empty line inside the map is a line
         {std::string(350, '#'), 0, 300},  // bytes beyond the table are skipped
     };
     for (const Case& c : cases) {
@@ -232,6 +234,41 @@ TEST_F(MapLoader, MissingFileClearsTheGridAndKeepsTheSize) {
     EXPECT_EQ(CellAt(1, 2).solid, 0);
     EXPECT_EQ(MapColumns, 3);
     EXPECT_EQ(MapLastRow, 1);
+}
+
+// An editor that ends the file with line ends (LF or CR LF, one or more) saves
+// the same map: stage 1's, and a small one with its last line feed filling a cell.
+TEST_F(MapLoader, LineEndsAtTheEndOfTheFileAreIgnored) {
+    std::ifstream in(std::string(FROSTLINE_SOURCE_DIR) + "/content/blockmat/b-st0-0.map", std::ios::binary);
+    const std::string stage1((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(stage1.empty());
+    for (const std::string& map : {stage1, std::string("#p_\n-o~")}) {
+        ASSERT_EQ(LoadMapText(map), 0);
+        const auto plain = std::make_unique<BlockGrid>(BlockMap);
+        const int32_t columns = MapColumns, lastRow = MapLastRow;
+        for (const char* ending : {"\n", "\r\n", "\n\n\n", "\r\n\r\n", "\r\n\n"}) {
+            SCOPED_TRACE(testing::PrintToString(std::string(ending)));
+            ASSERT_EQ(LoadMapText(map + ending), 0);
+            EXPECT_EQ(MapColumns, columns);
+            EXPECT_EQ(MapLastRow, lastRow);
+            EXPECT_EQ(MapWidthPx, columns * 80);
+            EXPECT_EQ(std::memcmp(&BlockMap, plain.get(), sizeof BlockMap), 0);
+        }
+    }
+}
+
+// A map with no cell on its last line once the line ends at the end are
+// dropped fails as a missing one: the grid is cleared, the old size stays.
+TEST_F(MapLoader, MapsWithoutColumnsFailToLoad) {
+    for (const std::string& text : std::vector<std::string>{"", "\n", "\r\n\r\n", "\n\n\n", "\xff##", "\n\xff"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        ASSERT_EQ(LoadMapText("###\n###"), 0);
+        EXPECT_EQ(LoadMapText(text), -1);
+        EXPECT_EQ(CellAt(0, 0).active, 0);
+        EXPECT_EQ(MapColumns, 3);
+        EXPECT_EQ(MapLastRow, 1);
+        EXPECT_EQ(MapWidthPx, 240);
+    }
 }
 
 TEST_F(MapLoader, OversizedMapsStayInsideTheTable) {

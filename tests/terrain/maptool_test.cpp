@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -40,6 +42,10 @@ protected:
 
 TEST_F(MapTool, CheckReportsSizesObjectsAndProblems) {
     const std::string wide = WriteMapFile("wide.map", "p" + std::string(99, '#'));
+    const std::string lineEnds = WriteMapFile("line-ends.map", "\r\n\n");
+    std::ifstream in(std::string(FROSTLINE_SOURCE_DIR) + "/content/blockmat/b-st0-0.map", std::ios::binary);
+    const std::string stage1((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string savedByAnEditor = WriteMapFile("b-st0-0.map", stage1 + "\r\n");
     struct Case {
         std::string arguments;
         int status;
@@ -50,8 +56,9 @@ TEST_F(MapTool, CheckReportsSizesObjectsAndProblems) {
          {"size: 60 x 11 cells (4800 x 880 px)", "start: column 3, row 4 -> (280, 280)",
           "carts: 2 (16,8) (26,8)", "balloons: 1 (10,2)", "'z' flat rail: 24", "'~' water: 2"}},
         {kMaps + "flawed.map", 1,
-         {"the map has 0 columns", "10 cells beyond the table", "17 carts: only the first 16",
-          "no heroine start"}},
+         {"10 cells beyond the table", "17 carts: only the first 16", "no heroine start"}},
+        {lineEnds, 1, {"the map has 0 columns"}},
+        {savedByAnEditor + " --stage 1", 0, {"size: 80 x 10 cells (6400 x 800 px)"}},
         {kMaps + "sample.map --stage 1", 1, {"goal at x 6240 (column 78) lies outside the map's 60 columns"}},
         {wide + " --stage 1", 0, {"size: 100 x 1 cells"}},
         {kMaps + "no-such.map", 1, {"cannot open the file"}},

@@ -74,8 +74,7 @@ void CheckLines(const MapScan& scan, Findings& findings) {
     const int columns = scan.Columns();
     const size_t last = static_cast<size_t>(scan.LastRow());
     if (columns == 0) {
-        findings.Error(last > 0 ? "the last line is empty (a line feed ends the file): the map has 0 columns"
-                                : "the map has 0 columns");
+        findings.Error("the map has 0 columns (no cell before the end of the file): the game cannot load it");
         return;
     }
     for (size_t i = 0; i < last; ++i) {

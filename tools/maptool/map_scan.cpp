@@ -44,6 +44,8 @@ MapScan ScanMapFile(const std::string& path) {
         ++column;
     }
     std::fclose(file);
+    // The game ignores the line ends at the end of a file: so do its lines.
+    while (!scan.lineLengths.empty() && scan.lineLengths.back() == 0) scan.lineLengths.pop_back();
     return scan;
 }
 
