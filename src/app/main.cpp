@@ -5,6 +5,8 @@
 //   --vsync auto|on|off   tie frames to the display (auto: only on a display near 60 Hz)
 //   --integer-scale on|off  whole-number scaling when the window has room (default on)
 //   --window-size WxH     the window's first size (default 800x600)
+//   --lang ja|en          the language of the game's words (default: the one
+//                         chosen on the title, else the locale's)
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "core/input_script.hpp"
+#include "frontend/language.hpp"
 #include "game/frame_loop.hpp"
 #include "platform/kit.hpp"
 
@@ -19,10 +22,11 @@ namespace {
 
 const char* const kUsage =
     "usage: frostline [--record FILE] [--vsync auto|on|off] [--integer-scale on|off]\n"
-    "                 [--window-size WxH]\n";
+    "                 [--window-size WxH] [--lang ja|en]\n";
 
 struct GameOptions {
     std::string recordPath;
+    std::string language;  // empty: the saved choice, else the locale's
     kit::WindowOptions window;
 };
 
@@ -46,6 +50,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options) {
             options.window.vsync = value == "auto" ? kit::WindowOptions::VsyncAuto
                                    : value == "on" ? kit::WindowOptions::VsyncOn
                                                    : kit::WindowOptions::VsyncOff;
+        } else if (flag == "--lang" && IsLanguageName(value)) {
+            options.language = value;
         } else if (flag == "--integer-scale" && (value == "on" || value == "off")) {
             options.window.integerScale = value == "on";
         } else if (flag != "--window-size" || !ParseWindowSize(value, options.window)) {
@@ -79,6 +85,7 @@ int main(int argc, char** argv) {
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     kit::SeedRandom(seed);
     kit::SetWindowOptions(options.window);
+    kit::SetLanguage(StartLanguage(options.language));
     if (!options.recordPath.empty()) {
         if (!Recorder.Open(options.recordPath, seed)) {
             std::fprintf(stderr, "frostline: cannot write %s\n", options.recordPath.c_str());

@@ -222,6 +222,7 @@ int main(int argc, char** argv) {
     kit::SetHeadless({true, Run.options.audioOutPath});
     if (!Run.options.dataDir.empty()) kit::SetDataDirectory(Run.options.dataDir);
     kit::SetSaveDirectory(Run.options.saveDir);
+    kit::SetLanguage(Run.options.language);
     kit::SeedRandom(Run.options.seed);
     ActiveFrameProbe = &Run.timer;
     std::atexit(FinishAtExit);

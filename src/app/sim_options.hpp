@@ -32,6 +32,7 @@ struct SimOptions {
     bool randomInput = false;     // keys from a seeded button masher instead of a script
     std::uint32_t randomSeed = 0;
     long long warpEvery = 0;      // >0: warp to the next stage area every so many frames
+    std::string language = "ja";  // the game's words; never the locale's or a saved choice, so runs repeat
 };
 
 extern const char* const kSimUsage;

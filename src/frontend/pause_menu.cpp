@@ -17,8 +17,6 @@ kit::ImageHandle PauseCapture = -1;
 
 namespace {
 constexpr int kMaxMenuItems = 52;
-constexpr std::array<const char*, kPauseItems + 1> kPauseMenu{kPauseBackToGame, kPauseBackToTitle,
-                                                              kPauseQuit, ""};
 
 void CaptureFrame() {
     if (PauseCapture == -1) PauseCapture = kit::MakeOffscreenImage(800, 600);
@@ -26,7 +24,10 @@ void CaptureFrame() {
 }
 
 void RunPause(int32_t& cursor, int32_t playScene) {
-    RunMenu(kPauseMenu.data(), cursor);
+    const MenuTexts& texts = CurrentMenuTexts();
+    const std::array<const char*, kPauseItems + 1> items{texts.pauseBackToGame, texts.pauseBackToTitle,
+                                                         texts.pauseQuit, ""};
+    RunMenu(items.data(), cursor);
     if (!ActionPressed(ActionAttack)) return;
     switch (cursor) {
     case 0:
@@ -41,7 +42,7 @@ void RunPause(int32_t& cursor, int32_t playScene) {
         SceneId = SceneExit;
         break;
     default:
-        kit::DebugPrint(kUnknownMenuMessage);
+        kit::DebugPrint("%s", CurrentMenuTexts().unknownMenu);
         break;
     }
     cursor = 0;
@@ -81,8 +82,9 @@ void RunMenu(const char* const* items, int32_t& cursor) {
     kit::SetBlendMode(kit::BlendAlpha, 80);
     kit::DrawRect(0, 0, 800, 600, ColourNearBlack, true);
     kit::SetBlendMode(kit::BlendNone, 0);
-    const int headingWidth = kit::MeasureTextF(kPauseHeading, FontMedium);
-    kit::DrawTextF(static_cast<float>(400 - headingWidth / 2), 200, ColourWhite, FontMedium, "%s", kPauseHeading);
+    const char* heading = CurrentMenuTexts().pauseHeading;
+    const int headingWidth = kit::MeasureTextF(heading, FontMedium);
+    kit::DrawTextF(static_cast<float>(400 - headingWidth / 2), 200, ColourWhite, FontMedium, "%s", heading);
     int32_t count = 0;
     int widest = 0;
     while (count < kMaxMenuItems && items[count] != nullptr && items[count][0] != '\0') {

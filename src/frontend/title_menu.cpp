@@ -5,6 +5,7 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "effects/effects.hpp"
+#include "frontend/language.hpp"
 #include "frontend/menu_input.hpp"
 #include "frontend/menu_text.hpp"
 #include "frontend/stage_select_state.hpp"
@@ -56,7 +57,7 @@ void ActOnTitleCursor() {
         SceneId = SceneExit;
         break;
     default:
-        kit::DebugPrint(kUnknownMenuMessage);
+        kit::DebugPrint("%s", CurrentMenuTexts().unknownMenu);
         break;
     }
 }
@@ -80,6 +81,11 @@ void StepTitlePhase() {
             RequestSound(kDecideSound);
             FadeFrame = 1;
         } else {
+            // Left or Right switches the language of the game's words.
+            if (ActionPressed(ActionLeft) || ActionPressed(ActionRight)) {
+                SwitchLanguage();
+                RequestSound(kCursorSound);
+            }
             ++FadeFrame;
         }
         break;

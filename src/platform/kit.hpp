@@ -37,6 +37,19 @@ std::string ResolvePath(const char* path);
 // Number of pictures, sounds and data files that failed to load since start.
 int LoadFailureCount();
 
+// ---------------------------------------------------------------- language
+// The language of the game's words: "ja", the base files, or "en". A language
+// is a layer of the data tree: the file of a game path "dat/X" is
+// "dat/lang/<language>/X" when that copy exists, else the base file. Every
+// picture, sound, text and conversation the game loads is read through it.
+// Changing the language while the game runs reads again, in place, every
+// picture whose file changes with it (handles stay valid); the rest of the
+// files follow at their next load.
+inline constexpr const char* kBaseLanguage = "ja";
+void SetLanguage(const std::string& language);
+const std::string& Language();
+std::string LayeredPath(const char* path);
+
 // ---------------------------------------------------------------- saved files
 // The game writes three small lists under "dat/config" and "dat/list"
 // (settings, unlocked stages, best times). A list lives in the data tree, or,

@@ -225,7 +225,7 @@ void ClearBlockMap() { std::memset(static_cast<void*>(&BlockMap), 0, sizeof Bloc
 
 int32_t LoadBlockMapFile(const char* path) {
     ClearBlockMap();
-    std::FILE* file = std::fopen(kit::ResolvePath(path).c_str(), "r");
+    std::FILE* file = std::fopen(kit::LayeredPath(path).c_str(), "r");
     if (file == nullptr) return -1;
 
     // Maps hold at most kMapRows lines of kMapColumnsMax cells: bytes beyond
