@@ -24,7 +24,7 @@ public:
 
     bool Opened() const { return font_ != nullptr; }
 
-    // The UTF-8 characters of sjis the font cannot draw.
+    // The UTF-8 characters of sjis the font cannot draw (control characters aside).
     std::vector<std::string> Missing(const std::string& sjis) const {
         const std::string utf8 = kit::SjisToUtf8(sjis);
         std::vector<std::string> missing;
@@ -34,7 +34,8 @@ public:
             Uint32 code = length == 1 ? lead : lead & (0x3F >> (length - 1));
             for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
                 code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            if (TTF_GlyphIsProvided32(font_, code) == 0) missing.push_back(utf8.substr(i, length));
+            // Line ends (of log lines) are not drawn.
+            if (code >= 0x20 && TTF_GlyphIsProvided32(font_, code) == 0) missing.push_back(utf8.substr(i, length));
             i += length;
         }
         return missing;
