@@ -27,6 +27,7 @@ inline std::filesystem::path PathFor(const ::testing::TestInfo* info) {
 class RemoveAtTestEnd : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo& info) override {
         kit::SetSaveDirectory((PathFor(&info) / "saves").string());
+        kit::SetLanguage(kit::kBaseLanguage);  // a test that switches language leaves no trace
     }
     void OnTestEnd(const ::testing::TestInfo& info) override {
         std::error_code ignored;

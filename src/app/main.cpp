@@ -6,6 +6,8 @@
 //   --vsync auto|on|off   tie frames to the display (auto: only on a display near 60 Hz)
 //   --integer-scale on|off  whole-number scaling when the window has room (default on)
 //   --window-size WxH     the window's first size (default 800x600)
+//   --lang ja|en          the language of the game's words (default: the one
+//                         chosen on the title, else the locale's)
 //   --help, --version
 #include <chrono>
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 #include "core/input_script.hpp"
 #include "core/program_version.hpp"
+#include "frontend/language.hpp"
 #include "game/frame_loop.hpp"
 #include "platform/kit.hpp"
 
@@ -22,11 +25,12 @@ namespace {
 
 const char* const kUsage =
     "usage: frostline [--data DIR] [--record FILE] [--vsync auto|on|off] [--integer-scale on|off]\n"
-    "                 [--window-size WxH] [--help] [--version]\n";
+    "                 [--window-size WxH] [--lang ja|en] [--help] [--version]\n";
 
 struct GameOptions {
     std::string dataDir;
     std::string recordPath;
+    std::string language;  // empty: the saved choice, else the locale's
     kit::WindowOptions window;
     bool help = false;
     bool version = false;
@@ -54,6 +58,8 @@ bool ParseValue(const std::string& flag, const std::string& value, GameOptions& 
                                                : kit::WindowOptions::VsyncOff;
     } else if (flag == "--integer-scale" && (value == "on" || value == "off")) {
         options.window.integerScale = value == "on";
+    } else if (flag == "--lang" && IsLanguageName(value)) {
+        options.language = value;
     } else {
         return flag == "--window-size" && ParseWindowSize(value, options.window);
     }
@@ -69,7 +75,7 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             continue;
         }
         if (flag != "--data" && flag != "--record" && flag != "--vsync" && flag != "--integer-scale" &&
-            flag != "--window-size") {
+            flag != "--window-size" && flag != "--lang") {
             error = "unknown argument " + flag;
             return false;
         }
@@ -124,6 +130,7 @@ int main(int argc, char** argv) {
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     kit::SeedRandom(seed);
     kit::SetWindowOptions(options.window);
+    kit::SetLanguage(StartLanguage(options.language));
     if (!options.recordPath.empty()) {
         if (!Recorder.Open(options.recordPath, seed)) {
             std::fprintf(stderr, "frostline: --record %s: cannot write the file\n", options.recordPath.c_str());

@@ -251,6 +251,7 @@ int main(int argc, char** argv) {
     }
     std::atexit(FinishAtExit);
     kit::SetHeadless({true, Run.options.audioOutPath});
+    kit::SetLanguage(Run.options.language);
     kit::SeedRandom(Run.options.seed);
     ActiveFrameProbe = &Run.timer;
 

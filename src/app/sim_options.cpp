@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "frontend/language.hpp"
+
 const char* const kSimUsage =
     "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S [--until-after FRAME]] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
     "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE]\n"
     "                     [--pixel-trace FILE] [--report]\n"
-    "                     [--random-input SEED] [--warp-every FRAMES] [--help] [--version]\n";
+    "                     [--random-input SEED] [--warp-every FRAMES] [--lang ja|en] [--help] [--version]
+";
 
 namespace {
 bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
@@ -118,6 +121,9 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.tracePath = value;
         } else if (flag == "--pixel-trace") {
             options.pixelTracePath = value;
+        } else if (flag == "--lang") {
+            ok = IsLanguageName(value);
+            options.language = value;
         } else {
             error = "unknown argument " + flag;
             return false;

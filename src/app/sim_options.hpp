@@ -34,6 +34,7 @@ struct SimOptions {
     long long warpEvery = 0;      // >0: warp to the next stage area every so many frames
     bool help = false;            // --help: print the usage and stop
     bool version = false;         // --version: print the version and stop
+    std::string language = "ja";  // the game's words; never the locale's or a saved choice, so runs repeat
 };
 
 extern const char* const kSimUsage;

@@ -90,8 +90,12 @@ int32_t CheckStatePad(uint32_t index) {
     if (index < PadHold.size()) {
         return PadHold[index];
     }
-    // "CheckStatePadに渡した値が不正です" in Shift-JIS, the kit's text encoding.
-    kit::DebugPrint("CheckStatePad\x82\xc9\x93\x6e\x82\xb5\x82\xbd\x92\x6c\x82\xaa\x95\x73\x90\xb3\x82\xc5\x82\xb7\n");
+    if (kit::Language() == kit::kBaseLanguage) {
+        // "CheckStatePadに渡した値が不正です" in Shift-JIS, the kit's text encoding.
+        kit::DebugPrint("CheckStatePad\x82\xc9\x93\x6e\x82\xb5\x82\xbd\x92\x6c\x82\xaa\x95\x73\x90\xb3\x82\xc5\x82\xb7\n");
+    } else {
+        kit::DebugPrint("CheckStatePad was given a value that is not a pad bit\n");
+    }
     return -1;
 }
 

@@ -1,6 +1,10 @@
 // The front end's own texts, as Shift-JIS bytes (the kit's text encoding);
-// each one's text is in the comment beside it.
+// each Japanese one's text is in the comment beside it. The English table
+// stands beside the Japanese one: a new text is a field of MenuTexts with an
+// entry in both tables.
 #pragma once
+
+#include "frontend/language.hpp"
 
 // "不明なメニューが選択されました" (an unknown menu item was chosen)
 inline constexpr const char* kUnknownMenuMessage =
@@ -14,3 +18,30 @@ inline constexpr const char* kPauseBackToGame = "\x83\x51\x81\x5b\x83\x80\x82\xc
 inline constexpr const char* kPauseBackToTitle = "\x83\x5e\x83\x43\x83\x67\x83\x8b\x82\xd6\x96\xdf\x82\xe9";
 // "終了する" (quit)
 inline constexpr const char* kPauseQuit = "\x8f\x49\x97\xb9\x82\xb7\x82\xe9";
+
+struct MenuTexts {
+    const char* unknownMenu;
+    const char* pauseHeading;
+    const char* pauseBackToGame;
+    const char* pauseBackToTitle;
+    const char* pauseQuit;
+};
+
+inline constexpr MenuTexts kJapaneseMenuTexts{
+    .unknownMenu = kUnknownMenuMessage,
+    .pauseHeading = kPauseHeading,
+    .pauseBackToGame = kPauseBackToGame,
+    .pauseBackToTitle = kPauseBackToTitle,
+    .pauseQuit = kPauseQuit,
+};
+
+inline constexpr MenuTexts kEnglishMenuTexts{
+    .unknownMenu = "An unknown menu item was chosen\n",
+    .pauseHeading = "Pause",
+    .pauseBackToGame = "Back to the game",
+    .pauseBackToTitle = "Back to the title",
+    .pauseQuit = "Quit",
+};
+
+// The table of the language the game is in.
+inline const MenuTexts& CurrentMenuTexts() { return GameInEnglish() ? kEnglishMenuTexts : kJapaneseMenuTexts; }

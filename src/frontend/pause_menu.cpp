@@ -19,8 +19,6 @@ kit::ImageHandle PauseCapture = -1;
 
 namespace {
 constexpr int kMaxMenuItems = 52;
-constexpr std::array<const char*, kPauseItems + 1> kPauseMenu{kPauseBackToGame, kPauseBackToTitle,
-                                                              kPauseQuit, ""};
 // The key hints, under the three items.
 constexpr int kHintY = 352;
 constexpr KeyHint kPauseHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintDecide}, {HintStart, kHintResume}};
@@ -31,7 +29,10 @@ void CaptureFrame() {
 }
 
 void RunPause(int32_t& cursor, int32_t playScene) {
-    RunMenu(kPauseMenu.data(), cursor);
+    const MenuTexts& texts = CurrentMenuTexts();
+    const std::array<const char*, kPauseItems + 1> items{texts.pauseBackToGame, texts.pauseBackToTitle,
+                                                         texts.pauseQuit, ""};
+    RunMenu(items.data(), cursor);
     DrawKeyHints(kPauseHints, 400, kHintY);
     if (!ActionPressed(ActionAttack)) return;
     switch (cursor) {
@@ -47,7 +48,7 @@ void RunPause(int32_t& cursor, int32_t playScene) {
         SceneId = SceneExit;
         break;
     default:
-        kit::DebugPrint(kUnknownMenuMessage);
+        kit::DebugPrint("%s", CurrentMenuTexts().unknownMenu);
         break;
     }
     cursor = 0;
@@ -87,8 +88,9 @@ void RunMenu(const char* const* items, int32_t& cursor) {
     kit::SetBlendMode(kit::BlendAlpha, 80);
     kit::DrawRect(0, 0, 800, 600, ColourNearBlack, true);
     kit::SetBlendMode(kit::BlendNone, 0);
-    const int headingWidth = kit::MeasureTextF(kPauseHeading, FontMedium);
-    DrawOutlinedText(400 - headingWidth / 2, 200, ColourWhite, ColourNearBlack, FontMedium, kPauseHeading);
+    const char* heading = CurrentMenuTexts().pauseHeading;
+    const int headingWidth = kit::MeasureTextF(heading, FontMedium);
+    DrawOutlinedText(400 - headingWidth / 2, 200, ColourWhite, ColourNearBlack, FontMedium, heading);
     int32_t count = 0;
     int widest = 0;
     while (count < kMaxMenuItems && items[count] != nullptr && items[count][0] != '\0') {

@@ -6,6 +6,7 @@
 #include "core/input.hpp"
 #include "effects/effects.hpp"
 #include "frontend/key_hints.hpp"
+#include "frontend/language.hpp"
 #include "frontend/menu_input.hpp"
 #include "frontend/menu_text.hpp"
 #include "frontend/stage_select_state.hpp"
@@ -60,7 +61,7 @@ void ActOnTitleCursor() {
         SceneId = SceneExit;
         break;
     default:
-        kit::DebugPrint(kUnknownMenuMessage);
+        kit::DebugPrint("%s", CurrentMenuTexts().unknownMenu);
         break;
     }
 }
@@ -84,6 +85,11 @@ void StepTitlePhase() {
             RequestSound(kDecideSound);
             FadeFrame = 1;
         } else {
+            // Left or Right switches the language of the game's words.
+            if (ActionPressed(ActionLeft) || ActionPressed(ActionRight)) {
+                SwitchLanguage();
+                RequestSound(kCursorSound);
+            }
             ++FadeFrame;
         }
         break;

@@ -2,6 +2,7 @@
 
 #include "core/frame_pacer.hpp"
 #include "game/frame_probe.hpp"
+#include "game/message_texts.hpp"
 #include "core/input.hpp"
 #include "game/scene_dispatch.hpp"
 #include "platform/kit.hpp"
@@ -9,7 +10,8 @@
 FrameProbe* ActiveFrameProbe = nullptr;
 
 int StartProgram() {
-    if (!kit::AskYesNo("フルスクリーンモードで起動しますか?", "スクリーン設定")) {
+    const MessageTexts& texts = CurrentMessageTexts();
+    if (!kit::AskYesNo(texts.screenQuestion, texts.screenCaption)) {
         kit::SetWindowedMode(1);
     }
     kit::SetWindowTitle("ポラリッカ");

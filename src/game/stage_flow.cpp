@@ -1,6 +1,7 @@
 #include "game/stage_flow.hpp"
 
 #include "game/compose_frame.hpp"
+#include "game/message_texts.hpp"
 #include "bosses/boss.hpp"
 #include "bosses/boss_bullets.hpp"
 #include "core/fonts.hpp"
@@ -39,7 +40,7 @@ void RunStageOperation(const std::array<StageOperation, 6>& table) {
 
 // The map places the heroine at its start; her boxes and probes go with her.
 void LoadMainAreaMap() {
-    if (LoadBlockMap() == -1) kit::ShowMessageOk("マップデータ読み込みエラー", "エラー");
+    if (LoadBlockMap() == -1) kit::ShowMessageOk(CurrentMessageTexts().mapReadError, CurrentMessageTexts().errorCaption);
     UpdatePlayerShapes();
 }
 

@@ -55,6 +55,18 @@ std::vector<DataPlace> DataSearchPlaces();
 // the one beside the program. False when there is none, with the reason in
 // `problem`: one line for a named folder, else every place tried and how to fix it.
 bool FindDataTree(const std::string& named, std::string& problem);
+// ---------------------------------------------------------------- language
+// The language of the game's words: "ja", the base files, or "en". A language
+// is a layer of the data tree: the file of a game path "dat/X" is
+// "dat/lang/<language>/X" when that copy exists, else the base file. Every
+// picture, sound, text and conversation the game loads is read through it.
+// Changing the language while the game runs reads again, in place, every
+// picture whose file changes with it (handles stay valid); the rest of the
+// files follow at their next load.
+inline constexpr const char* kBaseLanguage = "ja";
+void SetLanguage(const std::string& language);
+const std::string& Language();
+std::string LayeredPath(const char* path);
 
 // ---------------------------------------------------------------- saved files
 // The game writes three small lists under "dat/config" and "dat/list"

@@ -22,10 +22,17 @@ constexpr int kTalkBackgroundCount = 10;
 constexpr int kTalkCharacterCount = 10;  // a one-digit character number
 constexpr int kTalkExpressionCount = 10;
 
-// The byte that ends a page (at an even offset of a line's text) and the
-// byte that, as the first text byte of a record, ends the script.
+// The byte that ends a page (the last byte of a line's text, at an even
+// offset) and the byte that, as the first text byte of a record, ends the
+// script. A "C" anywhere else is a letter like any other, so English text,
+// made of one-byte characters, types and turns its pages as Japanese does.
 constexpr char kTalkPageEnd = 'C';
 constexpr char kTalkEndMarker = 'X';
+
+// Whether the byte at pos (even) of a line's text is its page end.
+inline bool IsTalkPageEnd(const char* text, int pos) {
+    return pos >= 0 && pos < kTalkTextBytes && pos % 2 == 0 && text[pos] == kTalkPageEnd && text[pos + 1] == '\0';
+}
 
 struct TalkPortrait {
     int32_t character;

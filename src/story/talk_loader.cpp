@@ -139,7 +139,7 @@ std::vector<std::string> SplitCharacters(const std::string& raw, bool& badByte) 
 }
 
 // The text as the player can show it. The player types two bytes at a time
-// from even offsets and ends the page at a "C" on an even offset, so a
+// from even offsets and ends the page at a final "C" on an even offset, so a
 // two-byte character or the final page end that would start on an odd offset
 // gets a space before it, and a text over the byte bound is cut at a
 // character boundary, keeping its page end.
@@ -179,13 +179,10 @@ std::string MendText(const std::string& raw, const ScriptReader& in, int line) {
     return out;
 }
 
-// Whether the player ends a page in this text, and where ("C" on an even offset).
-size_t PageEndOffset(const char* text) {
+// Whether the player ends a page at the end of this text.
+bool EndsPage(const char* text) {
     const size_t length = std::strlen(text);
-    for (size_t i = 0; i < length; i += 2) {
-        if (text[i] == kTalkPageEnd) return i;
-    }
-    return std::string::npos;
+    return length > 0 && IsTalkPageEnd(text, static_cast<int>(length - 1));
 }
 
 // ---------------------------------------------------------------- lines
@@ -206,10 +203,6 @@ LineResult ReadScriptLine(ScriptReader& in, TalkScriptLine& record, int& line) {
     if (record.text[0] == kTalkEndMarker) {
         kit::DebugPrint("adv %s: line %d: a text that begins with X ends the script there\n", in.Path(), line);
     }
-    const size_t pageEnd = PageEndOffset(record.text);
-    if (pageEnd != std::string::npos && pageEnd + 1 < text.size()) {
-        kit::DebugPrint("adv %s: line %d: the text after its page end C is never shown\n", in.Path(), line);
-    }
     return LineResult::Kept;
 }
 
@@ -217,7 +210,7 @@ LineResult ReadScriptLine(ScriptReader& in, TalkScriptLine& record, int& line) {
 void EndLastPage(int count, const char* path) {
     if (count == 0) return;
     char* text = TalkScript[static_cast<size_t>(count - 1)].text;
-    if (PageEndOffset(text) != std::string::npos) return;
+    if (EndsPage(text)) return;
     kit::DebugPrint("adv %s: the last line does not end its page with C; added\n", path);
     // Two-byte characters start on even offsets, so an even cut is a character boundary.
     size_t length = std::min(std::strlen(text), static_cast<size_t>(kTalkTextBytes - 1));
@@ -235,7 +228,7 @@ void ReportLongPages(int count, const char* path) {
             kit::DebugPrint("adv %s: a page of more than %d lines (script line %d on) goes on over a new page\n",
                             path, kTalkPageRows, i + 1);
         }
-        if (PageEndOffset(TalkScript[static_cast<size_t>(i)].text) != std::string::npos) rows = 0;
+        if (EndsPage(TalkScript[static_cast<size_t>(i)].text)) rows = 0;
     }
 }
 

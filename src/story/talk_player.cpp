@@ -79,8 +79,7 @@ char ByteAtPos() {
 // The page is complete: at its "C", or at the end of its fifth row (a page
 // never grows past the rows there are; the next line starts a new page).
 bool PageComplete() {
-    const char c = ByteAtPos();
-    return c == kTalkPageEnd || (c == '\0' && TalkRow >= kTalkPageRows - 1);
+    return IsTalkPageEnd(CurrentLine().text, TalkPos) || (ByteAtPos() == '\0' && TalkRow >= kTalkPageRows - 1);
 }
 
 void StartNewRow() {

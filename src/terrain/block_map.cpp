@@ -236,7 +236,7 @@ bool EndMapLine(int& row, int& column) {
 
 int32_t LoadBlockMapFile(const char* path) {
     ClearBlockMap();
-    std::FILE* file = std::fopen(kit::ResolvePath(path).c_str(), "r");
+    std::FILE* file = std::fopen(kit::LayeredPath(path).c_str(), "r");
     if (file == nullptr) return -1;
 
     // Maps hold at most kMapRows lines of kMapColumnsMax cells: bytes beyond

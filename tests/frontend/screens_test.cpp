@@ -18,6 +18,7 @@
 #include "core/input.hpp"
 #include "frontend/clear_time.hpp"
 #include "frontend/ending_pictures.hpp"
+#include "frontend/language.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/pause_menu.hpp"
 #include "frontend/settings_file.hpp"
@@ -147,6 +148,33 @@ void OptionsFrame(std::initializer_list<int> keys, int padMask = 0) {
     UpdatePadHold();
     for (auto& slot : SoundRequest) slot.SoundRequested = 0;
     RunOptions();
+}
+
+TEST_F(ScreensTest, LeftOrRightOnTheWaitingTitleSwitchesTheLanguageAndSavesTheChoice) {
+    SceneId = SceneTitle;
+    Press({ActionRight});  // the fade-in takes no key
+    RunTitleMenu();
+    EXPECT_EQ(kit::Language(), "ja");
+    Idle(RunTitleMenu, 64);
+    ASSERT_EQ(TitlePhase, TitleWaiting);
+    auto saved = [this] {
+        std::ifstream file(data_ / "config/lang.cfg", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    Press({ActionRight});
+    RunTitleMenu();
+    EXPECT_EQ(kit::Language(), "en");
+    EXPECT_EQ(SoundRequest[5].SoundRequested, 1);
+    EXPECT_EQ(saved(), "/ja or en\r\nen\r\n");
+    EXPECT_EQ(ReadSavedLanguage(), "en") << "the next start finds it";
+    Press({ActionLeft});
+    RunTitleMenu();
+    EXPECT_EQ(kit::Language(), "ja");
+    EXPECT_EQ(saved(), "/ja or en\r\nja\r\n");
+    Press({ActionAttack, ActionRight});  // the choice wins: the title fades out in its language
+    RunTitleMenu();
+    EXPECT_EQ(TitlePhase, TitleFadeOut);
+    EXPECT_EQ(kit::Language(), "ja");
 }
 
 TEST_F(ScreensTest, OptionsConfirmSavesTheLevelsAndBackLeavesOnlyOnAButton) {

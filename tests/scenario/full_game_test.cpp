@@ -1,6 +1,7 @@
 // The whole game from boot, played by one input script: the title, a new game,
 // every conversation, the six main areas and the six bosses, the ending picture
-// and back to the title, with no life lost.
+// and back to the title, with no life lost; in Japanese, and with the same
+// script in English, whose conversations have the same pages.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,11 +19,13 @@ constexpr int kSceneBossFight = 25;
 constexpr int kSceneEnding = 37;
 constexpr int kSceneReset = 1;
 
-TEST(FullGame, ScriptPlaysFromTheTitleToTheEndingAndBack) {
+class FullGame : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FullGame, ScriptPlaysFromTheTitleToTheEndingAndBack) {
     TempDir dir;
     const std::filesystem::path trace = dir.path() / "trace.txt";
     // The game starts in scene 1 too: look for the reset only after the first frame.
-    const SimResult run = RunSim({"--script", SourcePath("tests/scripts/full-game.txt").string(),
+    const SimResult run = RunSim({"--lang", GetParam(), "--script", SourcePath("tests/scripts/full-game.txt").string(),
                                   "--until-scene", std::to_string(kSceneReset), "--until-after", "10",
                                   "--frames", "80000", "--trace", trace.string(), "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
@@ -54,5 +57,7 @@ TEST(FullGame, ScriptPlaysFromTheTitleToTheEndingAndBack) {
     EXPECT_EQ(areas, expected);
     EXPECT_TRUE(endingSeen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, FullGame, ::testing::Values("ja", "en"));
 
 }  // namespace

@@ -89,6 +89,34 @@ TEST(Story, EveryConversationPartHandsOverToItsNextScene) {
     }
 }
 
+// Every English conversation plays, with the fast-text key held, in exactly the
+// frames of the Japanese one and hands over to the same scene: the whole-game
+// script serves both languages.
+TEST(Story, EveryEnglishConversationPlaysInTheFramesOfTheJapaneseOne) {
+    struct Case {
+        const char* talk;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"0_1", "21"}, {"0_2", "24"}, {"0_3", "21"}, {"1_2", "24"}, {"1_3", "21"}, {"2_2", "24"},
+        {"2_3", "21"}, {"3_2", "24"}, {"3_3", "21"}, {"4_2", "24"}, {"4_3", "21"}, {"5_2", "24"},
+        {"5_3", "37"}, {"5_4", "37"}, {"6_4", "37"},
+    };
+    TempDir dir;
+    const std::string script = FastTextScript(dir);
+    for (const Case& c : cases) {
+        std::string frames[2];
+        for (int english = 0; english < 2; ++english) {
+            const SimResult run = RunSim({"--lang", english ? "en" : "ja", "--talk", c.talk, "--script", script,
+                                          "--until-scene", c.scene, "--frames", "600", "--report"});
+            EXPECT_EQ(run.exitStatus, 0) << c.talk << ": " << run.output;
+            EXPECT_EQ(ReportField(run.report, "stats.load_failures"), "0") << c.talk;
+            frames[english] = ReportField(run.report, "frames");
+        }
+        EXPECT_EQ(frames[1], frames[0]) << c.talk;
+    }
+}
+
 TEST(Story, AConversationWaitsForTheReaderAtEveryPage) {
     // Without a key the first page stays on screen.
     const SimResult run = RunSim({"--talk", "0_1", "--frames", "900", "--report"});

@@ -137,8 +137,8 @@ TEST_F(TalkTest, BadScriptsAreReportedMendedAndStillEnd) {
          kA + "C"},
         {"a label cut short", good + "label", "line 2 is cut short by the end of the file", 1, kA + "C"},
         {"LF line ends", ScriptLine(kA) + "\n" + ScriptLine(kI + "C") + "\n", "", 2, kA},
-        {"a text after its page end", ScriptLine(kA + "C" + kI) + "\r\n",
-         "line 1: the text after its page end C is never shown", 1, kA + "C " + kI},
+        {"a C inside a text is a letter, not a page end", ScriptLine(kA + "C" + kI) + "\r\n",
+         "the last line does not end its page with C; added", 1, kA + "C " + kI + "C"},
         {"a text that begins with X", good + ScriptLine("XY" + kA + "C") + "\r\n",
          "line 2: a text that begins with X ends the script there", 1, kA + "C"},
     };

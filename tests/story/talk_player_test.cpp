@@ -61,6 +61,37 @@ TEST_F(TalkTest, ThePageEndMarkBlinksOnlyWhileAPageWaits) {
     EXPECT_FALSE(PageEndMarkShown()) << "the end marker shows no mark";
 }
 
+TEST_F(TalkTest, OneByteTextTypesTwoLettersAFrameAndEndsItsPageOnlyAtItsFinalC) {
+    // A "C" that is not the last byte of its text is a letter, wherever it stands.
+    LoadLines({ScriptLine("Come, Cat.C"), ScriptLine("Cold.C")});
+    SceneId = SceneTalk2;
+    Frame();
+    EXPECT_EQ(Row(0), "Co");
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(Row(0), "Come, Cat.");
+    EXPECT_EQ(TalkLine, 0) << "waiting at the page end";
+    Frame(true);
+    EXPECT_EQ(TalkLine, 1);
+    EXPECT_EQ(Row(0), "Co");
+    Frame();
+    Frame();
+    EXPECT_EQ(std::string(TalkScript[1].text), "Cold. C") << "an odd text gets a space before its page end";
+    EXPECT_EQ(Row(0), "Cold. ");
+    EXPECT_EQ(TalkPos, 6);
+    Frame(true);
+    EXPECT_EQ(SceneId, kNextScene);
+}
+
+TEST_F(TalkTest, TheFastTextKeyTakesAsManyFramesForOneByteTextAsForTwoByteText) {
+    // The whole-game scripts hold the key through every conversation: the same
+    // pages take the same frames in either language.
+    LoadLines({ScriptLine(kA + kI), ScriptLine(kU + "C"), ScriptLine(kA + "C")});
+    const int japanese = PlayToEnd();
+    LoadLines({ScriptLine("A Cold wind blows over the snowfield"), ScriptLine("and the Castle.C"), ScriptLine("C.C")});
+    EXPECT_EQ(PlayToEnd(), japanese);
+    EXPECT_EQ(japanese, 3) << "completed, turned onto a one-character page, turned onto the end";
+}
+
 TEST_F(TalkTest, AttackCompletesThePageThenTurnsIt) {
     LoadLines({ScriptLine(kA + kI), ScriptLine(kU + kA + "C"), ScriptLine(kI + kI + "C")});
     SceneId = SceneTalk2;

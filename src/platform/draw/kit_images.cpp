@@ -276,10 +276,19 @@ std::shared_ptr<Picture> LoadPicture(const char* path) {
         CountFailure(path ? path : "(null)");
         return nullptr;
     }
-    const std::string resolved = ResolvePath(path);
+    const std::string resolved = LayeredPath(path);
     int width = 0, height = 0;
-    if (!ReadPngSize(resolved, width, height)) return LoadPictureNow(resolved, path);
+    if (!ReadPngSize(resolved, width, height)) {
+        auto picture = LoadPictureNow(resolved, path);
+        if (picture) {
+            picture->gamePath = path;
+            picture->file = resolved;
+        }
+        return picture;
+    }
     auto picture = std::make_shared<Picture>();
+    picture->gamePath = path;
+    picture->file = resolved;
     picture->width = width;
     picture->height = height;
     picture->decode = std::make_shared<PictureDecode>();
@@ -342,6 +351,24 @@ void FinishDecodedPictures(int budgetMs) {
         if (!picture->decode) return true;  // already finished by a draw
         return std::chrono::steady_clock::now() < until && FinishPicture(*picture, false);
     });
+}
+
+void ReloadLayeredPictures() {
+    auto& images = Images();
+    for (size_t i = 0; i < images.size(); ++i) {
+        const std::shared_ptr<Picture> old = images[i].picture;
+        if (!old || old->gamePath.empty() || LayeredPath(old->gamePath.c_str()) == old->file) continue;
+        std::shared_ptr<Picture> fresh = LoadPicture(old->gamePath.c_str());
+        // The cells cut from a picture stay where they are: a copy of another
+        // size would misplace them, so it is not taken.
+        if (!fresh || fresh->width != old->width || fresh->height != old->height) {
+            std::fprintf(stderr, "kit: %s: the language's copy is not of the same size, not taken\n",
+                         old->gamePath.c_str());
+            continue;
+        }
+        for (size_t j = i; j < images.size(); ++j)
+            if (images[j].picture == old) images[j].picture = fresh;
+    }
 }
 
 void FreeAllImages() {

@@ -36,6 +36,10 @@ struct Picture {
     // made later in the same memory: what the kit keeps of a picture (its
     // stretches and turns) is kept by serial.
     const std::uint64_t serial = NewPictureSerial();
+    // The game path a picture file was loaded by, and the file that was read
+    // for it (the language's copy or the base file); empty for off-screen images.
+    std::string gamePath;
+    std::string file;
     SDL_Texture* keyed = nullptr;
     SDL_Texture* opaque = nullptr;
     int width = 0;
@@ -82,6 +86,9 @@ ImageRecord* FindImage(ImageHandle image);
 // budgetMs (the rest wait for a later frame or their first draw).
 void FinishDecodedPictures(int budgetMs);
 void FreeAllImages();
+// Reads again every picture loaded from a file whose file the current
+// language changes, keeping its handles.
+void ReloadLayeredPictures();
 // Replaces pixels of a picture from an ARGB8888 surface of the same size as rect.
 void UpdatePicturePixels(Picture& picture, const SDL_Rect& rect, SDL_Surface* argb);
 

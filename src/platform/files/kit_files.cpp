@@ -47,7 +47,7 @@ void FreeAllFiles() { Files().clear(); }
 
 FileHandle OpenFile(const char* path) {
     detail::OpenedFile opened;
-    if (!path || !detail::ReadWhole(ResolvePath(path), opened.bytes)) {
+    if (!path || !detail::ReadWhole(LayeredPath(path), opened.bytes)) {
         ++detail::State().loadFailures;
         return 0;
     }

@@ -215,7 +215,7 @@ void FreeAllSounds() {
 using detail::AudioMutex;
 
 SoundHandle LoadSound(const char* path, int playBuffers) {
-    std::string resolved = ResolvePath(path);
+    std::string resolved = LayeredPath(path);
     std::shared_ptr<detail::SoundSamples> samples;
     if (path)
         samples = detail::IsOgg(resolved) ? detail::StartOggDecoding(resolved) : detail::StartWavDecoding(resolved);
