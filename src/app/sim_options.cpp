@@ -10,8 +10,7 @@ const char* const kSimUsage =
     "                     [--until-scene S [--until-after FRAME]] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
     "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE]\n"
     "                     [--pixel-trace FILE] [--report]\n"
-    "                     [--random-input SEED] [--warp-every FRAMES] [--lang ja|en] [--help] [--version]
-";
+    "                     [--random-input SEED] [--warp-every FRAMES] [--lang ja|en] [--help] [--version]\n";
 
 namespace {
 bool ParseInteger(const std::string& text, long long low, long long high, long long& out) {
@@ -52,7 +51,7 @@ bool ParseTalk(const std::string& text, SimOptions& options) {
 bool TakesValue(const std::string& flag) {
     for (const char* known : {"--data", "--save-dir", "--seed", "--frames", "--script", "--until-after",
                               "--until-scene", "--stage", "--area", "--talk", "--shot", "--random-input",
-                              "--warp-every", "--audio-out", "--record", "--trace", "--pixel-trace"}) {
+                              "--warp-every", "--audio-out", "--record", "--trace", "--pixel-trace", "--lang"}) {
         if (flag == known) return true;
     }
     return false;

@@ -3,6 +3,7 @@
 // file, else from the base file, which holds the game's Japanese words.
 #include <filesystem>
 
+#include "platform/draw/kit_pictures.hpp"
 #include "platform/kit_state.hpp"
 
 namespace kit {
