@@ -3,7 +3,9 @@
 // Command line (none of it is kept in the saved settings):
 //   --record FILE         write the play's input as a replay script for frostline-sim
 //   --vsync auto|on|off   tie frames to the display (auto: only on a display near 60 Hz)
-//   --integer-scale on|off  whole-number scaling when the window has room (default on)
+//   --integer-scale on|off  whole-number scaling when the window has room (default off)
+//   --present auto|texture|surface  how frames reach the window (auto: the window
+//                         surface where the window's renderer would draw with the CPU)
 //   --window-size WxH     the window's first size (default 800x600)
 #include <chrono>
 #include <cstdint>
@@ -19,7 +21,7 @@ namespace {
 
 const char* const kUsage =
     "usage: frostline [--record FILE] [--vsync auto|on|off] [--integer-scale on|off]\n"
-    "                 [--window-size WxH]\n";
+    "                 [--present auto|texture|surface] [--window-size WxH]\n";
 
 struct GameOptions {
     std::string recordPath;
@@ -48,6 +50,10 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options) {
                                                    : kit::WindowOptions::VsyncOff;
         } else if (flag == "--integer-scale" && (value == "on" || value == "off")) {
             options.window.integerScale = value == "on";
+        } else if (flag == "--present" && (value == "auto" || value == "texture" || value == "surface")) {
+            options.window.present = value == "auto"      ? kit::WindowOptions::PresentAuto
+                                     : value == "texture" ? kit::WindowOptions::PresentTexture
+                                                          : kit::WindowOptions::PresentSurface;
         } else if (flag != "--window-size" || !ParseWindowSize(value, options.window)) {
             return false;
         }

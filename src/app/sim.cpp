@@ -35,8 +35,10 @@ struct SimRun {
     bool untilSceneReached = false;
     bool finished = false;
     long long residentKbAfterMinute = -1;  // soak runs: memory after the first 3600 frames
+    long long residentKbLastFrame = -1;    // soak runs: memory after the last frame, before shutdown
     std::FILE* trace = nullptr;            // --trace: one line per frame
     std::FILE* pixelTrace = nullptr;       // --pixel-trace: one line per frame
+    std::FILE* memoryLog = nullptr;        // --memory-log: one line per area start
 };
 SimRun Run;
 
@@ -120,7 +122,7 @@ void PrintReport() {
             report.insert(report.size() - 1,
                           ",\"memory\":{\"resident_kb_after_minute\":" +
                               std::to_string(Run.residentKbAfterMinute) +
-                              ",\"resident_kb\":" + std::to_string(ResidentKb()) + "}");
+                              ",\"resident_kb\":" + std::to_string(Run.residentKbLastFrame) + "}");
         }
         std::printf("%s\n", report.c_str());
     }
@@ -130,7 +132,7 @@ void PrintReport() {
 // The exit scene ends the process from inside the frame: report from here.
 void FinishAtExit() {
     Run.recorder.Close();
-    for (std::FILE** file : {&Run.trace, &Run.pixelTrace}) {
+    for (std::FILE** file : {&Run.trace, &Run.pixelTrace, &Run.memoryLog}) {
         if (*file != nullptr) std::fclose(*file);
         *file = nullptr;
     }
@@ -138,6 +140,14 @@ void FinishAtExit() {
     Run.finished = true;
     PrintReport();
     if (ExitStatus() != 0) std::_Exit(ExitStatus());
+}
+
+// The first frame of an area's play, whether reached by play, a warp or a
+// restart after a death (coming back from the pause menu is not a start).
+bool AreaStarted(int previousScene) {
+    const bool playing = SceneId == SceneStagePlay || SceneId == SceneBossFight;
+    return playing && previousScene != SceneId && previousScene != ScenePausedStage &&
+           previousScene != ScenePausedBoss;
 }
 
 // A soak (--warp-every) goes round every stage area: it warps on when its time in an
@@ -154,6 +164,7 @@ void RunFrames() {
     bool warpPending = options.stage != 0 || options.talkStage >= 0 || options.warpEvery > 0;
     long long lastWarp = 0;
     RandomInput masher(options.randomSeed);
+    int previousScene = SceneId;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         std::uint8_t keys[256];
         int padMask = 0;
@@ -174,7 +185,13 @@ void RunFrames() {
             std::fprintf(Run.pixelTrace, "%lld %016" PRIx64 "\n", frame, kit::ScreenPixelHash());
         }
         SaveShots(frame);
-        if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
+        if (options.randomInput) Run.residentKbLastFrame = ResidentKb();
+        if (frame == 3600) Run.residentKbAfterMinute = Run.residentKbLastFrame;
+        if (Run.memoryLog != nullptr && AreaStarted(previousScene)) {
+            std::fprintf(Run.memoryLog, "%lld %d %d %lld\n", frame, StageIndex + 1,
+                         SceneId == SceneBossFight ? 1 : 0, ResidentKb());
+        }
+        previousScene = SceneId;
         if (warpPending && SceneId == SceneOpening) {
             if (options.talkStage >= 0) {
                 WarpToTalk(options.talkStage, options.talkPart);
@@ -211,7 +228,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (auto [path, file] : {std::pair{&Run.options.tracePath, &Run.trace},
-                              std::pair{&Run.options.pixelTracePath, &Run.pixelTrace}}) {
+                              std::pair{&Run.options.pixelTracePath, &Run.pixelTrace},
+                              std::pair{&Run.options.memoryLogPath, &Run.memoryLog}}) {
         if (path->empty()) continue;
         *file = std::fopen(path->c_str(), "w");
         if (*file == nullptr) {

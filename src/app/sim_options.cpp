@@ -7,7 +7,7 @@ const char* const kSimUsage =
     "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S [--until-after FRAME]] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
     "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE]\n"
-    "                     [--pixel-trace FILE] [--report]\n"
+    "                     [--pixel-trace FILE] [--memory-log FILE] [--report]\n"
     "                     [--random-input SEED] [--warp-every FRAMES]\n";
 
 namespace {
@@ -109,6 +109,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.tracePath = value;
         } else if (flag == "--pixel-trace") {
             options.pixelTracePath = value;
+        } else if (flag == "--memory-log") {
+            options.memoryLogPath = value;
         } else {
             error = "unknown argument " + flag;
             return false;

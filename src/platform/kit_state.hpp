@@ -62,9 +62,8 @@ struct Picture {
     // turning; null for off-screen images and once a screen capture has
     // written into the picture (its textures then hold its pixels).
     SDL_Surface* keyedPixels = nullptr;
-    // Every pixel at full alpha, for the opaque texture of a picture with
-    // transparent pixels, until that texture is made.
-    SDL_Surface* opaquePixels = nullptr;
+    // The file the picture was read from (its opaque texture is made from it).
+    std::string path;
     // The partly transparent runs' pixels premultiplied (PremultiplyPixel),
     // the rest clear: made the first time the whole picture is blended at the
     // plain draw state, and dropped with keyedPixels.
@@ -113,8 +112,10 @@ struct KitState {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* backSurface = nullptr;
     SDL_Window* window = nullptr;
-    SDL_Renderer* windowRenderer = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;      // texture path only
     SDL_Texture* windowTexture = nullptr;
+    SDL_Texture* prescaledTexture = nullptr;     // the sharp scaling's whole-number step
+    bool surfacePresent = false;                 // the window's surface shows the frame
     SDL_AudioDeviceID audioDevice = 0;
 
     // The back buffer's clear, put off: the parts of the screen still to be
@@ -244,6 +245,10 @@ bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int
 const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear,
                                  bool keep = true, bool mirrored = false);
 
+// Frees every kept stretch and turned picture.
+void ForgetStretches();
+void ForgetTurns();
+
 // An unturned, unmirrored draw of a picture's part to the rectangle dst
 // (scaled when its size differs from the part's) at the current draw state,
 // straight into the back buffer as the renderer's copy would draw it; false
@@ -285,6 +290,13 @@ bool WriteMixedAudioWav(const std::string& path);
 // Presentation: vsync, scaling and full screen follow the window and its display.
 void FitPresentation();
 void ToggleFullScreen();
+// Where the picture lands in a window of this many pixels (kit_present.cpp).
+SDL_Rect ShownRect(int windowW, int windowH);
+// Chooses the present path and makes what it needs; false on failure.
+bool OpenPresentation();
+void ClosePresentation();
+// Shows the finished back buffer in the window.
+void ShowInWindow();
 
 // Input.
 int GameScanCode(SDL_Scancode code);  // the game's scan code of an SDL key, 0 if it has none
