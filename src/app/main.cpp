@@ -4,7 +4,9 @@
 //   --data DIR            the data tree (default: searched, see kit::DataSearchPlaces)
 //   --record FILE         write the play's input as a replay script for frostline-sim
 //   --vsync auto|on|off   tie frames to the display (auto: only on a display near 60 Hz)
-//   --integer-scale on|off  whole-number scaling when the window has room (default on)
+//   --integer-scale on|off  whole-number scaling when the window has room (default off)
+//   --present auto|texture|surface  how frames reach the window (auto: the window
+//                         surface where the window's renderer would draw with the CPU)
 //   --window-size WxH     the window's first size (default 800x600)
 //   --lang ja|en          the language of the game's words (default: the one
 //                         chosen on the title, else the locale's)
@@ -25,7 +27,7 @@ namespace {
 
 const char* const kUsage =
     "usage: frostline [--data DIR] [--record FILE] [--vsync auto|on|off] [--integer-scale on|off]\n"
-    "                 [--window-size WxH] [--lang ja|en] [--help] [--version]\n";
+    "                 [--present auto|texture|surface] [--window-size WxH] [--lang ja|en] [--help] [--version]\n";
 
 struct GameOptions {
     std::string dataDir;
@@ -60,6 +62,10 @@ bool ParseValue(const std::string& flag, const std::string& value, GameOptions& 
         options.window.integerScale = value == "on";
     } else if (flag == "--lang" && IsLanguageName(value)) {
         options.language = value;
+    } else if (flag == "--present" && (value == "auto" || value == "texture" || value == "surface")) {
+        options.window.present = value == "auto"      ? kit::WindowOptions::PresentAuto
+                                 : value == "texture" ? kit::WindowOptions::PresentTexture
+                                                      : kit::WindowOptions::PresentSurface;
     } else {
         return flag == "--window-size" && ParseWindowSize(value, options.window);
     }
@@ -75,7 +81,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             continue;
         }
         if (flag != "--data" && flag != "--record" && flag != "--vsync" && flag != "--integer-scale" &&
-            flag != "--window-size" && flag != "--lang") {
+            flag != "--window-size" && flag != "--lang" &&
+            flag != "--present") {
             error = "unknown argument " + flag;
             return false;
         }

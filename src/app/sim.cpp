@@ -37,8 +37,10 @@ struct SimRun {
     bool untilSceneReached = false;
     bool finished = false;
     long long residentKbAfterMinute = -1;  // soak runs: memory after the first 3600 frames
+    long long residentKbLastFrame = -1;    // soak runs: memory after the last frame, before shutdown
     std::FILE* trace = nullptr;            // --trace: one line per frame
     std::FILE* pixelTrace = nullptr;       // --pixel-trace: one line per frame
+    std::FILE* memoryLog = nullptr;        // --memory-log: one line per area start
 };
 SimRun Run;
 
@@ -126,7 +128,7 @@ void PrintReport() {
             report.insert(report.size() - 1,
                           ",\"memory\":{\"resident_kb_after_minute\":" +
                               std::to_string(Run.residentKbAfterMinute) +
-                              ",\"resident_kb\":" + std::to_string(ResidentKb()) + "}");
+                              ",\"resident_kb\":" + std::to_string(Run.residentKbLastFrame) + "}");
         }
         std::printf("%s\n", report.c_str());
     }
@@ -137,7 +139,7 @@ void PrintReport() {
 void FinishAtExit() {
     Run.recorder.Close();
     RemoveTemporarySaves();
-    for (std::FILE** file : {&Run.trace, &Run.pixelTrace}) {
+    for (std::FILE** file : {&Run.trace, &Run.pixelTrace, &Run.memoryLog}) {
         if (*file != nullptr) std::fclose(*file);
         *file = nullptr;
     }
@@ -145,6 +147,14 @@ void FinishAtExit() {
     Run.finished = true;
     PrintReport();
     if (ExitStatus() != 0) std::_Exit(ExitStatus());
+}
+
+// The first frame of an area's play, whether reached by play, a warp or a
+// restart after a death (coming back from the pause menu is not a start).
+bool AreaStarted(int previousScene) {
+    const bool playing = SceneId == SceneStagePlay || SceneId == SceneBossFight;
+    return playing && previousScene != SceneId && previousScene != ScenePausedStage &&
+           previousScene != ScenePausedBoss;
 }
 
 // A soak (--warp-every) goes round every stage area: it warps on when its time in an
@@ -161,6 +171,7 @@ void RunFrames() {
     bool warpPending = options.stage != 0 || options.talkStage >= 0 || options.warpEvery > 0;
     long long lastWarp = 0;
     RandomInput masher(options.randomSeed);
+    int previousScene = SceneId;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         std::uint8_t keys[256];
         int padMask = 0;
@@ -181,7 +192,13 @@ void RunFrames() {
             std::fprintf(Run.pixelTrace, "%lld %016" PRIx64 "\n", frame, kit::ScreenPixelHash());
         }
         SaveShots(frame);
-        if (frame == 3600) Run.residentKbAfterMinute = ResidentKb();
+        if (options.randomInput) Run.residentKbLastFrame = ResidentKb();
+        if (frame == 3600) Run.residentKbAfterMinute = Run.residentKbLastFrame;
+        if (Run.memoryLog != nullptr && AreaStarted(previousScene)) {
+            std::fprintf(Run.memoryLog, "%lld %d %d %lld\n", frame, StageIndex + 1,
+                         SceneId == SceneBossFight ? 1 : 0, ResidentKb());
+        }
+        previousScene = SceneId;
         if (warpPending && SceneId == SceneOpening) {
             if (options.talkStage >= 0) {
                 WarpToTalk(options.talkStage, options.talkPart);
@@ -208,7 +225,8 @@ bool OpenOutputs(std::string& error) {
         return false;
     }
     for (auto [flag, path, file] : {std::tuple{"--trace", &Run.options.tracePath, &Run.trace},
-                                    std::tuple{"--pixel-trace", &Run.options.pixelTracePath, &Run.pixelTrace}}) {
+                                    std::tuple{"--pixel-trace", &Run.options.pixelTracePath, &Run.pixelTrace},
+                                    std::tuple{"--memory-log", &Run.options.memoryLogPath, &Run.memoryLog}}) {
         if (path->empty()) continue;
         *file = std::fopen(path->c_str(), "w");
         if (*file == nullptr) {

@@ -101,7 +101,11 @@ struct WindowOptions {
     // Auto: tie presents to the display only when its refresh is about 60 Hz;
     // any other refresh keeps the frame pacer alone holding 60 frames a second.
     int vsync = VsyncAuto;
-    bool integerScale = true;   // whole-number scaling whenever the window has room for it
+    bool integerScale = false;  // whole-number scaling whenever the window has room for it
+    // How the frame reaches the window: auto takes the window surface where
+    // the window's renderer would draw with the CPU, else a GPU texture.
+    enum PresentChoice { PresentAuto = -1, PresentTexture = 0, PresentSurface = 1 };
+    int present = PresentAuto;
     int width = 0, height = 0;  // first window size; 0 = the screen size
 };
 void SetWindowOptions(const WindowOptions& options);

@@ -47,8 +47,10 @@ struct KitState {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* backSurface = nullptr;
     SDL_Window* window = nullptr;
-    SDL_Renderer* windowRenderer = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;      // texture path only
     SDL_Texture* windowTexture = nullptr;
+    SDL_Texture* prescaledTexture = nullptr;     // the sharp scaling's whole-number step
+    bool surfacePresent = false;                 // the window's surface shows the frame
     SDL_AudioDeviceID audioDevice = 0;
 
     // The back buffer's clear, put off: the parts of the screen still to be

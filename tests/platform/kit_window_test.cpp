@@ -188,28 +188,31 @@ TEST(KitPads, APadPresentAtStartIsOpenedOnceAndClosedWhenRemoved) {
     __lsan_enable();
 }
 
-// The picture keeps its aspect in any window; whole-number scaling only once
-// the window holds the picture at least once.
-TEST_F(WindowKit, TheWindowScalesThePictureWithItsAspectKept) {
-    SDL_Window* window = kit::detail::State().window;
-    SDL_Renderer* renderer = kit::detail::State().windowRenderer;
+// The picture fills the window with its aspect kept; whole-number scaling,
+// when asked for, only once the window holds the picture at least once.
+TEST(KitPresent, ThePictureFillsTheWindowWithItsAspectKept) {
+    kit::WindowOptions& options = kit::detail::State().windowOptions;
+    const kit::WindowOptions before = options;
     struct Case {
         int w, h;
         bool integer;
+        SDL_Rect shown;
     };
-    const Case cases[] = {{1920, 1080, true}, {1000, 700, true}, {640, 480, false}, {1700, 1200, true}};
+    const Case cases[] = {
+        {800, 600, false, {0, 0, 800, 600}},        {1920, 1080, false, {240, 0, 1440, 1080}},
+        {1280, 800, false, {106, 0, 1067, 800}},    {1000, 600, false, {100, 0, 800, 600}},
+        {640, 480, false, {0, 0, 640, 480}},        {800, 800, false, {0, 100, 800, 600}},
+        {1920, 1080, true, {560, 240, 800, 600}},   {1700, 1200, true, {50, 0, 1600, 1200}},
+        {640, 480, true, {0, 0, 640, 480}},         {1280, 800, true, {240, 100, 800, 600}},
+    };
     for (const Case& c : cases) {
-        SDL_SetWindowSize(window, c.w, c.h);
-        kit::PumpMessages();
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(renderer, &outW, &outH);
-        if (outW != c.w || outH != c.h) GTEST_SKIP() << "the video driver keeps its own window size";
-        EXPECT_EQ(SDL_RenderGetIntegerScale(renderer) == SDL_TRUE, c.integer) << c.w << "x" << c.h;
-        int logicalW = 0, logicalH = 0;
-        SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
-        EXPECT_EQ(logicalW, 800);
-        EXPECT_EQ(logicalH, 600);
+        options.integerScale = c.integer;
+        const SDL_Rect shown = kit::detail::ShownRect(c.w, c.h);
+        EXPECT_TRUE(SDL_RectEquals(&shown, &c.shown))
+            << c.w << "x" << c.h << (c.integer ? " whole" : "") << ": " << shown.x << "," << shown.y << " "
+            << shown.w << "x" << shown.h;
     }
+    options = before;
 }
 
 // The window draws through the same back buffer and shortcuts as the
@@ -227,22 +230,28 @@ TEST_F(WindowKit, TheFrameIsDrawnIntoTheSameSurfaceAsHeadless) {
     EXPECT_EQ(kit::detail::DirectTarget(), back) << "presenting left another draw target set";
 }
 
-// What the window shows is the back buffer, whole-number scaled and
-// letterboxed. SDL's software renderer draws the window here, so the test can
-// read the window's own pixels after the present.
-class SoftwareWindowKit : public WindowKit {
+// What the window shows is the back buffer, scaled and letterboxed, by
+// either present path. Under the dummy video driver both end in the window's
+// own surface (the texture path through SDL's software renderer), so the
+// test reads the window's pixels after the present.
+class PresentPathKit : public WindowKit, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        kit::WindowOptions options;
+        options.present = GetParam();
+        kit::SetWindowOptions(options);
         WindowKit::SetUp();
     }
     void TearDown() override {
         WindowKit::TearDown();
+        kit::SetWindowOptions(kit::WindowOptions{});
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
 };
 
-TEST_F(SoftwareWindowKit, TheWindowShowsTheBackBufferScaledAndLetterboxed) {
+TEST_P(PresentPathKit, TheWindowShowsTheBackBufferScaledAndLetterboxed) {
+    EXPECT_EQ(kit::detail::State().surfacePresent, GetParam() == kit::WindowOptions::PresentSurface);
     const kit::Colour blue = kit::MakeColour(0, 0, 200), red = kit::MakeColour(200, 0, 0),
                       yellow = kit::MakeColour(250, 250, 0), black = 0;
     SDL_Window* window = kit::detail::State().window;
@@ -252,11 +261,17 @@ TEST_F(SoftwareWindowKit, TheWindowShowsTheBackBufferScaledAndLetterboxed) {
         kit::Colour shown;
     };
     const Case cases[] = {
-        {800, 600, 0, 0, red},          {800, 600, 799, 599, yellow},   {800, 600, 400, 300, blue},
+        {800, 600, 0, 0, red},          {800, 600, 799, 599, yellow},     {800, 600, 400, 300, blue},
         {1600, 1200, 19, 19, red},      {1600, 1200, 1590, 1190, yellow}, {1600, 1200, 21, 21, blue},
-        {1000, 600, 50, 300, black},    {1000, 600, 100, 0, red},       {1000, 600, 899, 599, yellow},
-        {1000, 600, 950, 300, black},   {800, 800, 400, 50, black},     {800, 800, 0, 100, red},
+        {1000, 600, 50, 300, black},    {1000, 600, 100, 0, red},         {1000, 600, 899, 599, yellow},
+        {1000, 600, 950, 300, black},   {800, 800, 400, 50, black},       {800, 800, 0, 100, red},
         {800, 800, 799, 699, yellow},   {800, 800, 400, 750, black},
+        // 1.8 times: the picture spans x 240..1679 and the whole height.
+        {1920, 1080, 239, 540, black},  {1920, 1080, 244, 4, red},        {1920, 1080, 960, 540, blue},
+        {1920, 1080, 1675, 1075, yellow}, {1920, 1080, 1680, 540, black},
+        // 4/3 times: x 106..1172, the whole height.
+        {1280, 800, 105, 400, black},   {1280, 800, 111, 5, red},         {1280, 800, 640, 400, blue},
+        {1280, 800, 1168, 795, yellow}, {1280, 800, 1173, 400, black},
     };
     for (const Case& c : cases) {
         SDL_SetWindowSize(window, c.w, c.h);
@@ -274,6 +289,25 @@ TEST_F(SoftwareWindowKit, TheWindowShowsTheBackBufferScaledAndLetterboxed) {
         SDL_GetRGB(pixel, shown->format, &r, &g, &b);
         EXPECT_EQ(kit::MakeColour(r, g, b), c.shown) << c.w << "x" << c.h << " at " << c.x << "," << c.y;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, PresentPathKit,
+                         ::testing::Values(kit::WindowOptions::PresentTexture, kit::WindowOptions::PresentSurface),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == kit::WindowOptions::PresentSurface ? "Surface" : "Texture";
+                         });
+
+// Where the window's renderer would draw with the CPU (here SDL's software
+// renderer), the automatic choice shows frames through the window surface.
+TEST_F(WindowKit, TheAutomaticChoiceTakesTheSurfaceWhereTheRendererIsSoftware) {
+    kit::EndPlatform();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    kit::SetWindowOptions(kit::WindowOptions{});
+    const int started = kit::InitPlatform();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    ASSERT_EQ(started, 0);
+    EXPECT_TRUE(kit::detail::State().surfacePresent);
+    EXPECT_EQ(kit::detail::State().windowRenderer, nullptr);
 }
 
 TEST(KitKeyboard, TheGameKeysHaveTheirScanCodes) {

@@ -4,6 +4,7 @@
 // script in English, whose conversations have the same pages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,10 +25,12 @@ class FullGame : public ::testing::TestWithParam<const char*> {};
 TEST_P(FullGame, ScriptPlaysFromTheTitleToTheEndingAndBack) {
     TempDir dir;
     const std::filesystem::path trace = dir.path() / "trace.txt";
+    const std::filesystem::path memory = dir.path() / "memory.txt";
     // The game starts in scene 1 too: look for the reset only after the first frame.
     const SimResult run = RunSim({"--lang", GetParam(), "--script", SourcePath("tests/scripts/full-game.txt").string(),
                                   "--until-scene", std::to_string(kSceneReset), "--until-after", "10",
-                                  "--frames", "80000", "--trace", trace.string(), "--report"});
+                                  "--frames", "80000", "--trace", trace.string(), "--memory-log",
+                                  memory.string(), "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
     EXPECT_EQ(ReportField(run.report, "stats.deaths"), "0");
     EXPECT_EQ(ReportField(run.report, "player.lives"), "3");
@@ -56,6 +59,27 @@ TEST_P(FullGame, ScriptPlaysFromTheTitleToTheEndingAndBack) {
     }
     EXPECT_EQ(areas, expected);
     EXPECT_TRUE(endingSeen);
+
+    // Memory stays flat: every area start holds about what the first one held.
+    // What an area loads and keeps while it plays is freed when the next one
+    // loads, so the starts differ only by the size of their own pictures and
+    // music and by how the allocator's free pages fall (a few per cent); a
+    // picture, a kept surface or an arena left over from each area would add
+    // its share at every start (before they were freed, the sixth stage
+    // started with 60 % more than the first).
+    constexpr double kMostAboveFirst = 1.15;
+    std::ifstream log(memory);
+    std::vector<long long> starts;
+    for (long long frame = 0, stage = 0, area = 0, residentKb = 0; log >> frame >> stage >> area >> residentKb;) {
+        starts.push_back(residentKb);
+    }
+    ASSERT_EQ(starts.size(), expected.size());
+    for (size_t i = 0; i < starts.size(); ++i) {
+        std::printf("area start %zu (stage %d, %s): %lld kB resident\n", i, expected[i].first + 1,
+                    expected[i].second == kSceneBossFight ? "boss" : "main", starts[i]);
+        EXPECT_LE(static_cast<double>(starts[i]), static_cast<double>(starts[0]) * kMostAboveFirst)
+            << "area start " << i << " holds " << starts[i] << " kB, the first " << starts[0] << " kB";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FullGame, ::testing::Values("ja", "en"));

@@ -47,6 +47,10 @@ bool PutPicture(const Picture& picture, const SDL_Rect& part, SDL_Surface* dst, 
 const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear,
                                  bool keep = true, bool mirrored = false);
 
+// Frees every kept stretch and turned picture.
+void ForgetStretches();
+void ForgetTurns();
+
 // An unturned, unmirrored draw of a picture's part to the rectangle dst
 // (scaled when its size differs from the part's) at the current draw state,
 // straight into the back buffer as the renderer's copy would draw it; false

@@ -52,6 +52,8 @@ KeptSurfaces<Stretch, 512>& Kept() {
 
 }  // namespace
 
+void ForgetStretches() { Kept().Clear(); }
+
 const SDL_Surface* StretchedPart(const Picture& picture, const SDL_Rect& part, int w, int h, bool bilinear,
                                  bool keep, bool mirrored) {
     if (mirrored && !bilinear) return nullptr;

@@ -212,6 +212,8 @@ bool Turn(Turned& t, const TurnKey& key, const ImageRecord& record, const SDL_Re
 
 }  // namespace
 
+void ForgetTurns() { Pictures().Clear(); }
+
 bool DrawTurnedDirect(const ImageRecord& record, const SDL_FRect& drawn, double degrees, bool mirrored) {
     const BlitMode mode = DrawStateBlitMode(true);
     if (!record.picture->keyedPixels || mode.blend == SDL_BLENDMODE_NONE) return false;

@@ -11,7 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/draw/kit_back_buffer.hpp"
+#include "platform/draw/kit_direct_draw.hpp"
 #include "platform/draw/kit_pictures.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/workers/kit_workers.hpp"
@@ -25,17 +30,23 @@ struct PictureDecode {
     std::condition_variable done;
     bool finished = false;
     bool cancelled = false;      // the picture went away: the decoder drops its work
-    SDL_Surface* opaque = nullptr;
-    SDL_Surface* keyed = nullptr;  // nullptr: the picture has no transparent pixel
+    SDL_Surface* keyed = nullptr;  // the pixels with the colour key applied
+    bool transparent = false;      // some of them are not opaque
     std::vector<PictureRun> runs;
     bool failed = false;
 
     void FreeSurfaces() {
-        if (keyed) SDL_FreeSurface(keyed);
-        if (opaque) SDL_FreeSurface(opaque);
-        keyed = opaque = nullptr;
+        SDL_FreeSurface(keyed);
+        keyed = nullptr;
     }
 };
+
+namespace {
+// Pictures were freed since the draws' kept surfaces were last dropped.
+bool PicturesFreed = false;
+// Memory was freed since its pages were last given back to the system.
+bool PagesToReturn = false;
+}  // namespace
 
 std::uint64_t NewPictureSerial() {
     static std::atomic<std::uint64_t> last{0};
@@ -51,8 +62,8 @@ Picture::~Picture() {
     if (opaque) SDL_DestroyTexture(opaque);
     if (keyed) SDL_DestroyTexture(keyed);
     SDL_FreeSurface(keyedPixels);
-    SDL_FreeSurface(opaquePixels);
     SDL_FreeSurface(premultiplied);
+    PicturesFreed = true;
 }
 
 namespace {
@@ -127,16 +138,6 @@ SDL_Surface* LoadArgbSurface(const std::string& resolved) {
     return argb;
 }
 
-// The two versions of a decoded picture: every pixel opaque, and keyed (left
-// in argb; false when it has no transparent pixel and the opaque one serves).
-SDL_Surface* SplitOpaqueAndKeyed(SDL_Surface* argb, const ColourKey& key, bool& keyed) {
-    SDL_Surface* opaque = SDL_DuplicateSurface(argb);
-    if (!opaque) return nullptr;
-    MakeOpaque(opaque);
-    keyed = ApplyColourKey(argb, key);
-    return opaque;
-}
-
 // A rectangle pays off when it saves more blending than its own call costs.
 constexpr int kPixelsPerRun = 512;
 
@@ -182,12 +183,10 @@ std::vector<PictureRun> CutIntoRuns(SDL_Surface* keyed) {
 
 namespace {
 
-// Gives a decoded picture its pixels: the opaque version, and the keyed one
-// (nullptr when the picture has no transparent pixel and the opaque one serves).
-void SetPixels(Picture& picture, SDL_Surface* opaque, SDL_Surface* keyed) {
-    picture.transparentPixels = keyed != nullptr;
-    picture.keyedPixels = keyed ? keyed : opaque;
-    picture.opaquePixels = keyed ? opaque : nullptr;
+// Gives a decoded picture its keyed pixels.
+void SetPixels(Picture& picture, SDL_Surface* keyed, bool transparent) {
+    picture.transparentPixels = transparent;
+    picture.keyedPixels = keyed;
 }
 
 void CountFailure(const char* path) {
@@ -202,18 +201,12 @@ std::shared_ptr<Picture> LoadPictureNow(const std::string& resolved, const char*
         return nullptr;
     }
     auto picture = std::make_shared<Picture>();
+    picture->file = resolved;
     picture->width = argb->w;
     picture->height = argb->h;
-    bool keyed = false;
-    SDL_Surface* opaque = SplitOpaqueAndKeyed(argb, CurrentColourKey(), keyed);
-    if (!opaque) {
-        SDL_FreeSurface(argb);
-        ++State().loadFailures;
-        return nullptr;
-    }
+    const bool transparent = ApplyColourKey(argb, CurrentColourKey());
     picture->runs = CutIntoRuns(argb);
-    if (!keyed) SDL_FreeSurface(argb);
-    SetPixels(*picture, opaque, keyed ? argb : nullptr);
+    SetPixels(*picture, argb, transparent);
     return picture;
 }
 
@@ -246,17 +239,12 @@ void DecodeInBackground(std::string resolved, ColourKey key, std::shared_ptr<Pic
         }
     }
     SDL_Surface* argb = LoadArgbSurface(resolved);
-    bool keyed = false;
-    SDL_Surface* opaque = argb ? SplitOpaqueAndKeyed(argb, key, keyed) : nullptr;
-    std::vector<PictureRun> runs = opaque ? CutIntoRuns(argb) : std::vector<PictureRun>{};
-    if (argb && !keyed) {
-        SDL_FreeSurface(argb);
-        argb = nullptr;
-    }
+    const bool transparent = argb && ApplyColourKey(argb, key);
+    std::vector<PictureRun> runs = argb ? CutIntoRuns(argb) : std::vector<PictureRun>{};
     std::lock_guard lock(decode->mutex);
-    decode->failed = !opaque;
-    decode->opaque = opaque;
+    decode->failed = !argb;
     decode->keyed = argb;
+    decode->transparent = transparent;
     decode->runs = std::move(runs);
     if (decode->cancelled) decode->FreeSurfaces();
     decode->finished = true;
@@ -282,7 +270,6 @@ std::shared_ptr<Picture> LoadPicture(const char* path) {
         auto picture = LoadPictureNow(resolved, path);
         if (picture) {
             picture->gamePath = path;
-            picture->file = resolved;
         }
         return picture;
     }
@@ -309,10 +296,10 @@ bool FinishPicture(Picture& picture, bool wait) {
         if (!wait) return false;
         decode.done.wait(lock, [&] { return decode.finished; });
     }
-    if (!decode.failed && decode.opaque->w == picture.width && decode.opaque->h == picture.height) {
+    if (!decode.failed && decode.keyed->w == picture.width && decode.keyed->h == picture.height) {
         picture.runs = std::move(decode.runs);
-        SetPixels(picture, decode.opaque, decode.keyed);
-        decode.opaque = decode.keyed = nullptr;
+        SetPixels(picture, decode.keyed, decode.transparent);
+        decode.keyed = nullptr;
     } else {
         ++State().loadFailures;
         std::fprintf(stderr, "kit: a picture file is broken\n");
@@ -344,6 +331,35 @@ ImageRecord* FindImage(ImageHandle image) {
     return picture.keyedPixels || picture.keyed ? record : nullptr;
 }
 
+namespace {
+
+// Once the game has replaced pictures (a stage's or a boss's pictures are
+// freed when the next area loads its own), what the draws kept for the last
+// area (stretches, turns, premultiplied copies) is dropped, to be made again
+// as the new area needs it.
+void ForgetKeptDraws() {
+    ForgetStretches();
+    ForgetTurns();
+    for (ImageRecord& record : Images()) {
+        if (!record.picture) continue;
+        SDL_FreeSurface(record.picture->premultiplied);
+        record.picture->premultiplied = nullptr;
+    }
+}
+
+// Gives the pages of freed memory back to the system: when pictures are
+// freed, and again once the pictures loaded in their place are decoded, so
+// that the decoders' own buffers go back too. The pictures were decoded on the worker threads,
+// whose allocator arenas would otherwise keep what is freed in them for
+// their own next allocations.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 void FinishDecodedPictures(int budgetMs) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(budgetMs);
     auto& decoding = Decoding();
@@ -351,6 +367,16 @@ void FinishDecodedPictures(int budgetMs) {
         if (!picture->decode) return true;  // already finished by a draw
         return std::chrono::steady_clock::now() < until && FinishPicture(*picture, false);
     });
+    if (PicturesFreed) {
+        PicturesFreed = false;
+        ForgetKeptDraws();
+        ReturnFreedPages();
+        PagesToReturn = true;
+    }
+    if (decoding.empty() && PagesToReturn) {
+        PagesToReturn = false;
+        ReturnFreedPages();
+    }
 }
 
 void ReloadLayeredPictures() {
@@ -381,12 +407,16 @@ SDL_Texture* TextureOf(Picture& picture, bool transparent) {
         if (!picture.keyed && picture.keyedPixels) picture.keyed = TextureFromSurface(picture.keyedPixels);
         return picture.keyed;
     }
-    if (!picture.opaque && picture.opaquePixels) {
-        picture.opaque = TextureFromSurface(picture.opaquePixels);
-        if (picture.opaque) {
-            SDL_FreeSurface(picture.opaquePixels);  // the texture holds them now
-            picture.opaquePixels = nullptr;
+    if (!picture.opaque) {
+        // Few pictures with transparent pixels are ever drawn opaque, so their
+        // opaque pixels are not kept beside the keyed ones: they are read
+        // from the file again the first time, and the texture keeps them.
+        SDL_Surface* argb = LoadArgbSurface(picture.file);
+        if (argb && argb->w == picture.width && argb->h == picture.height) {
+            MakeOpaque(argb);
+            picture.opaque = TextureFromSurface(argb);
         }
+        SDL_FreeSurface(argb);
     }
     return picture.opaque;
 }

@@ -51,6 +51,17 @@ public:
 
     bool IsScratch(const Entry& e) const { return &e == &scratch_; }
 
+    // Frees every surface, as if nothing had been kept yet.
+    void Clear() {
+        for (Slot& s : kept_) {
+            SDL_FreeSurface(s.entry.surface);
+            s = Slot{};
+        }
+        SDL_FreeSurface(scratch_.surface);
+        scratch_ = Entry{};
+        keptBytes_ = 0;
+    }
+
     // Makes e's surface at least w x h, grown a step beyond so that pictures
     // growing a little every draw do not make a new surface every draw; false
     // when there is no memory for it.

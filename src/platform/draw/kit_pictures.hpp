@@ -37,7 +37,8 @@ struct Picture {
     // stretches and turns) is kept by serial.
     const std::uint64_t serial = NewPictureSerial();
     // The game path a picture file was loaded by, and the file that was read
-    // for it (the language's copy or the base file); empty for off-screen images.
+    // for it (the language's copy or the base file; the opaque texture of a
+    // picture with transparent pixels is made from it); empty for off-screen images.
     std::string gamePath;
     std::string file;
     SDL_Texture* keyed = nullptr;
@@ -58,9 +59,6 @@ struct Picture {
     // turning; null for off-screen images and once a screen capture has
     // written into the picture (its textures then hold its pixels).
     SDL_Surface* keyedPixels = nullptr;
-    // Every pixel at full alpha, for the opaque texture of a picture with
-    // transparent pixels, until that texture is made.
-    SDL_Surface* opaquePixels = nullptr;
     // The partly transparent runs' pixels premultiplied (PremultiplyPixel),
     // the rest clear: made the first time the whole picture is blended at the
     // plain draw state, and dropped with keyedPixels.

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/draw/kit_back_buffer.hpp"
 #include "platform/draw/kit_pictures.hpp"
 #include "platform/files/kit_files.hpp"
@@ -50,6 +54,8 @@ bool RefreshIsAbout60Hz(SDL_Window* window) {
 }  // namespace
 
 // Called at start and whenever the window changes size, display or mode.
+// The picture's place in the window is worked out at every present; only
+// the texture path can follow the display's refresh.
 void FitPresentation() {
     auto& s = State();
     if (!s.window || !s.windowRenderer) return;
@@ -57,14 +63,6 @@ void FitPresentation() {
     bool vsync = options.vsync == WindowOptions::VsyncOn ||
                  (options.vsync == WindowOptions::VsyncAuto && RefreshIsAbout60Hz(s.window));
     if (vsync != s.vsyncActive && SDL_RenderSetVSync(s.windowRenderer, vsync ? 1 : 0) == 0) s.vsyncActive = vsync;
-    // Whole-number scaling only when the window holds the picture at least
-    // once; a smaller window shrinks it smoothly instead of to nothing.
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(s.windowRenderer, &outW, &outH);
-    bool integer = options.integerScale && outW >= s.screenW && outH >= s.screenH;
-    SDL_RenderSetIntegerScale(s.windowRenderer, integer ? SDL_TRUE : SDL_FALSE);
-    SDL_RenderSetLogicalSize(s.windowRenderer, s.screenW, s.screenH);
-    SDL_SetTextureScaleMode(s.windowTexture, integer ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void ToggleFullScreen() {
@@ -134,16 +132,8 @@ int InitWindowed() {
     s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 width, height, flags);
     if (!s.window) return -1;
-    s.windowRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!s.windowRenderer) s.windowRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!s.windowRenderer) return -1;
     s.vsyncActive = false;
-    // The finished frame is uploaded into this texture once a frame and scaled
-    // to the window (letterboxed, aspect kept).
-    s.windowTexture = SDL_CreateTexture(s.windowRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        s.screenW, s.screenH);
-    if (!s.windowTexture || !CreateBackBuffer()) return -1;
-    SDL_SetTextureBlendMode(s.windowTexture, SDL_BLENDMODE_NONE);
+    if (!detail::OpenPresentation() || !CreateBackBuffer()) return -1;
     detail::FitPresentation();
     detail::OpenControllers();
     OpenAudioDevice();
@@ -155,6 +145,14 @@ int InitWindowed() {
 int InitPlatform() {
     auto& s = State();
     if (s.initialised) return 0;
+#ifdef __GLIBC__
+    // Big blocks (decoded pictures, kept surfaces, music) get pages of their
+    // own, which go back to the system when they are freed. Without a fixed
+    // threshold the allocator raises it to the size of each big block freed,
+    // and the next pictures of that size are carved from heaps that keep
+    // their pages.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     int result = IsHeadless() ? InitHeadless() : InitWindowed();
     if (result != 0) {
         std::fprintf(stderr, "kit: platform start failed (%s)\n", SDL_GetError());
@@ -191,10 +189,7 @@ void EndPlatform() {
     s.renderer = nullptr;
     if (s.backSurface) SDL_FreeSurface(s.backSurface);
     s.backSurface = nullptr;
-    if (s.windowTexture) SDL_DestroyTexture(s.windowTexture);
-    s.windowTexture = nullptr;
-    if (s.windowRenderer) SDL_DestroyRenderer(s.windowRenderer);
-    s.windowRenderer = nullptr;
+    detail::ClosePresentation();
     if (s.window) SDL_DestroyWindow(s.window);
     s.window = nullptr;
     IMG_Quit();
@@ -249,20 +244,6 @@ int ClearDrawTarget() {
 
 constexpr int kPictureMsPerFrame = 2;
 
-namespace {
-
-// The window shows the finished back buffer: one upload, one scaled copy.
-void ShowInWindow() {
-    auto& s = State();
-    SDL_UpdateTexture(s.windowTexture, nullptr, s.backSurface->pixels, s.backSurface->pitch);
-    SDL_SetRenderDrawColor(s.windowRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.windowRenderer);
-    SDL_RenderCopy(s.windowRenderer, s.windowTexture, nullptr, nullptr);
-    SDL_RenderPresent(s.windowRenderer);
-}
-
-}  // namespace
-
 void PresentFrame() {
     auto& s = State();
     if (!s.renderer) return;
@@ -274,7 +255,7 @@ void PresentFrame() {
     if (IsHeadless()) {
         detail::MixHeadlessUntilNow();
     } else {
-        ShowInWindow();
+        detail::ShowInWindow();
     }
     SDL_SetRenderTarget(s.renderer, target);
     // Pictures decoded in the background are handed over between frames, so
