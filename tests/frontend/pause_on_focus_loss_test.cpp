@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <array>
 #include <cstdint>
@@ -16,27 +15,19 @@
 #include "frontend/settings_file.hpp"
 #include "game/reset_all.hpp"
 #include "platform/kit.hpp"
+#include "window_kit.hpp"
 #include "world/player_record.hpp"
 
 namespace {
 
-// SDL's window and joystick back ends keep allocations the leak checker
-// cannot attribute; it skips what these tests allocate.
-class PauseOnFocusLoss : public ::testing::Test {
+class PauseOnFocusLoss : public WindowKit {
 protected:
     void SetUp() override {
-        __lsan_disable();
-        kit::SetHeadless(kit::HeadlessOptions{});
-        kit::SetWindowedMode(1);
-        if (kit::InitPlatform() != 0) GTEST_SKIP() << "no video driver";
-        started_ = true;
+        WindowKit::SetUp();
+        if (!started_) return;
         // The test window never has the focus; let the pads through anyway.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         Frame();  // whatever the window announced on opening is gone
-    }
-    void TearDown() override {
-        if (started_) kit::EndPlatform();
-        __lsan_enable();
     }
     // One frame of the loop as far as the pause handling sees it: the
     // messages, the held keys and pad (nothing pressed), then the pause.
@@ -61,7 +52,6 @@ protected:
         desc.name = "test pad";
         return SDL_JoystickAttachVirtualEx(&desc);
     }
-    bool started_ = false;
 };
 
 }  // namespace
