@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <sanitizer/lsan_interface.h>
 
 #include "platform/kit.hpp"
@@ -26,3 +27,14 @@ protected:
     }
     bool started_ = false;
 };
+
+// Plugs in a virtual game controller; returns its device index, or -1.
+inline int AttachVirtualPad(const char* name) {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = name;
+    return SDL_JoystickAttachVirtualEx(&desc);
+}

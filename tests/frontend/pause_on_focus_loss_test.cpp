@@ -43,15 +43,6 @@ protected:
         event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
-    static int PlugPad() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "test pad";
-        return SDL_JoystickAttachVirtualEx(&desc);
-    }
 };
 
 }  // namespace
@@ -100,10 +91,10 @@ TEST_F(PauseOnFocusLoss, TheSignalLastsOneFrame) {
 
 TEST_F(PauseOnFocusLoss, UnpluggingPadOnePausesUnpluggingAnotherPadDoesNot) {
     ResetAllGameState();
-    const int first = PlugPad();
+    const int first = AttachVirtualPad("test pad");
     ASSERT_GE(first, 0) << SDL_GetError();
     const SDL_JoystickID firstId = SDL_JoystickGetDeviceInstanceID(first);
-    const int second = PlugPad();
+    const int second = AttachVirtualPad("test pad");
     ASSERT_GE(second, 0) << SDL_GetError();
     const SDL_JoystickID secondId = SDL_JoystickGetDeviceInstanceID(second);
     Frame();

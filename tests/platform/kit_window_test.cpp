@@ -138,13 +138,7 @@ TEST(KitPads, APadPresentAtStartIsOpenedOnceAndClosedWhenRemoved) {
     __lsan_disable();
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "early pad";
-    int device = SDL_JoystickAttachVirtualEx(&desc);
+    int device = AttachVirtualPad("early pad");
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
     kit::SetHeadless(kit::HeadlessOptions{});
