@@ -53,12 +53,16 @@ void RunPause(int32_t& cursor, int32_t playScene) {
     }
     cursor = 0;
 }
+
+// The start action, or the window losing the focus or the pad in use
+// being unplugged: play must not go on while the player is away.
+bool PauseAsked() { return ActionPressed(ActionStart) || kit::PlayInterrupted(); }
 }  // namespace
 
 void HandlePause() {
     switch (SceneId) {
     case SceneStagePlay:
-        if (ActionPressed(ActionStart)) {
+        if (PauseAsked()) {
             CaptureFrame();
             SceneId = ScenePausedStage;
         }
@@ -68,7 +72,7 @@ void HandlePause() {
         if (ActionPressed(ActionStart)) SceneId = SceneStagePlay;
         break;
     case SceneBossFight:
-        if (Player.state != PlayerDead && ActionPressed(ActionStart)) {
+        if (Player.state != PlayerDead && PauseAsked()) {
             CaptureFrame();
             SceneId = ScenePausedBoss;
         }

@@ -120,6 +120,9 @@ constexpr int kBackBuffer = -2;
 int SetDrawTarget(int target);               // kBackBuffer or an off-screen image; 0 ok
 void SetTransparentColour(int r, int g, int b);  // colour key for pictures loaded afterwards
 int PumpMessages();                          // nonzero when the program should quit
+// True until the next PumpMessages when this one saw the window lose the focus
+// or pad 1 unplugged (play should stop); never in headless mode.
+bool PlayInterrupted();
 int ClearDrawTarget();                       // clears to opaque black; 0 ok
 void PresentFrame();
 int GetTimeMs();                             // milliseconds; virtual in headless mode

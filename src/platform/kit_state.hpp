@@ -37,6 +37,8 @@ struct KitState {
 
     WindowOptions windowOptions;
     bool vsyncActive = false;
+    // The window lost the focus or pad 1 was unplugged since the last PumpMessages.
+    bool playInterrupted = false;
 
     bool initialised = false;
     // Every mode draws the frame with SDL's software renderer into the same

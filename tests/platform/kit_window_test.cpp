@@ -4,35 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "platform/kit.hpp"
 #include "platform/draw/kit_back_buffer.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/window/kit_window.hpp"
-
-namespace {
-
-// SDL's window and joystick back ends keep allocations in libraries they load
-// and unload themselves; the leak checker cannot attribute them, so it skips
-// what these tests allocate (leaks of the kit are checked by the headless tests).
-class WindowKit : public ::testing::Test {
-protected:
-    void SetUp() override {
-        __lsan_disable();
-        kit::SetHeadless(kit::HeadlessOptions{});
-        kit::SetWindowedMode(1);
-        if (kit::InitPlatform() != 0) GTEST_SKIP() << "no video driver";
-        started_ = true;
-    }
-    void TearDown() override {
-        if (started_) kit::EndPlatform();
-        __lsan_enable();
-    }
-    bool started_ = false;
-};
-
-}  // namespace
+#include "window_kit.hpp"
 
 TEST_F(WindowKit, DrawsIntoAnExactBackBufferThatSurvivesPresent) {
     kit::DrawRect(0, 0, 800, 600, kit::MakeColour(0, 0, 80), true);
@@ -161,13 +138,7 @@ TEST(KitPads, APadPresentAtStartIsOpenedOnceAndClosedWhenRemoved) {
     __lsan_disable();
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "early pad";
-    int device = SDL_JoystickAttachVirtualEx(&desc);
+    int device = AttachVirtualPad("early pad");
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
     kit::SetHeadless(kit::HeadlessOptions{});

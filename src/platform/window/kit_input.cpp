@@ -145,17 +145,20 @@ void OpenControllers() {
 
 // Devices present at start are announced again as added: the instance id
 // keeps each one opened once.
-void HandleControllerEvent(const SDL_Event& event) {
+bool HandleControllerEvent(const SDL_Event& event) {
     if (event.type == SDL_JOYDEVICEADDED) {
         OpenPad(event.jdevice.which);
     } else if (event.type == SDL_JOYDEVICEREMOVED) {
         auto& pads = Pads();
         auto it = std::find_if(pads.begin(), pads.end(), [&](const Pad& p) { return p.id == event.jdevice.which; });
         if (it != pads.end()) {
+            const bool padInUse = it == pads.begin();
             ClosePad(*it);
             pads.erase(it);
+            return padInUse;
         }
     }
+    return false;
 }
 
 void CloseControllers() {

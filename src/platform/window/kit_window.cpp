@@ -215,6 +215,7 @@ void SetTransparentColour(int r, int g, int b) {
 }
 
 int PumpMessages() {
+    State().playInterrupted = false;
     if (IsHeadless() || !State().initialised) return 0;
     SDL_Event event;
     int quit = 0;
@@ -226,10 +227,14 @@ int PumpMessages() {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                               event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
             detail::FitPresentation();
-        detail::HandleControllerEvent(event);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            State().playInterrupted = true;
+        if (detail::HandleControllerEvent(event)) State().playInterrupted = true;
     }
     return quit;
 }
+
+bool PlayInterrupted() { return State().playInterrupted; }
 
 int ClearDrawTarget() {
     auto& s = State();

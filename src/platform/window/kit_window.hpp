@@ -19,7 +19,7 @@ void ShowInWindow();
 // Input.
 int GameScanCode(SDL_Scancode code);  // the game's scan code of an SDL key, 0 if it has none
 void OpenControllers();
-void HandleControllerEvent(const SDL_Event& event);
+bool HandleControllerEvent(const SDL_Event& event);  // true when pad 1 was unplugged
 void CloseControllers();
 
 }  // namespace kit::detail
