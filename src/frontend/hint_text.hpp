@@ -2,7 +2,12 @@
 // menu texts (menu_text.hpp): the key hints at the foot of the menus, the
 // message for a locked stage and the page-end mark of a conversation. Shift-JIS
 // bytes (the kit's text encoding); each one's text is in the comment beside it.
+// The English table stands beside the Japanese one in HintTexts.
 #pragma once
+
+#include <array>
+
+#include "frontend/language.hpp"
 
 // Key names of the hint line.
 // "↑↓" (the up and down keys (and the pad's directions))
@@ -39,7 +44,7 @@ inline constexpr const char* kHintNoPad = "\x83\x70\x83\x62\x83\x68\x82\xaa\x82\
 // The stage select's message for a locked stage, line by line: "このステージは" /
 // "まだえらべません" / "ゴールにたどりつくと" / "えらべるようになります" (this stage
 // cannot be chosen yet; it can be once its goal is reached).
-inline constexpr const char* kLockedStageMessage[] = {
+inline constexpr std::array<const char*, 4> kLockedStageMessage = {
     "\x82\xb1\x82\xcc\x83\x58\x83\x65\x81\x5b\x83\x57\x82\xcd",
     "\x82\xdc\x82\xbe\x82\xa6\x82\xe7\x82\xd7\x82\xdc\x82\xb9\x82\xf1",
     "\x83\x53\x81\x5b\x83\x8b\x82\xc9\x82\xbd\x82\xc7\x82\xe8\x82\xc2\x82\xad\x82\xc6",
@@ -49,3 +54,65 @@ inline constexpr const char* kLockedStageMessage[] = {
 // Conversations.
 // "▼" (the page has been typed and waits for a key)
 inline constexpr const char* kTalkPageEndMark = "\x81\xa5";
+
+// The hint texts of one language.
+struct HintTexts {
+    const char* keyUpDown;
+    const char* keyLeftRight;
+    const char* keyAttack;
+    const char* keyStart;
+    const char* padButtonFormat;
+    const char* move;
+    const char* decide;
+    const char* resume;
+    const char* changeLevel;
+    const char* hearLevel;
+    const char* save;
+    const char* backWithoutSaving;
+    const char* assign;
+    const char* noPad;
+    std::array<const char*, 4> lockedStage;
+};
+
+// What a hint says its key does: a text of the table of the language in use.
+using HintWord = const char* HintTexts::*;
+
+inline constexpr HintTexts kJapaneseHintTexts{
+    .keyUpDown = kHintKeyUpDown,
+    .keyLeftRight = kHintKeyLeftRight,
+    .keyAttack = kHintKeyAttack,
+    .keyStart = kHintKeyStart,
+    .padButtonFormat = kHintPadButtonFormat,
+    .move = kHintMove,
+    .decide = kHintDecide,
+    .resume = kHintResume,
+    .changeLevel = kHintChangeLevel,
+    .hearLevel = kHintHearLevel,
+    .save = kHintSave,
+    .backWithoutSaving = kHintBackWithoutSaving,
+    .assign = kHintAssign,
+    .noPad = kHintNoPad,
+    .lockedStage = kLockedStageMessage,
+};
+
+// The arrows are symbols, the same in both languages.
+inline constexpr HintTexts kEnglishHintTexts{
+    .keyUpDown = kHintKeyUpDown,
+    .keyLeftRight = kHintKeyLeftRight,
+    .keyAttack = kHintKeyAttack,
+    .keyStart = kHintKeyStart,
+    .padButtonFormat = "Button %02d",
+    .move = "Select",
+    .decide = "OK",
+    .resume = "Resume",
+    .changeLevel = "Level",
+    .hearLevel = "Listen",
+    .save = "Save",
+    .backWithoutSaving = "Leave unsaved",
+    .assign = "Press a button to assign",
+    .noPad = "No pad plugged in",
+    .lockedStage = {"This stage", "cannot be chosen yet:", "reach its goal", "to open it."},
+};
+
+// The table of the language the game is in.
+inline const HintTexts& CurrentHintTexts() { return GameInEnglish() ? kEnglishHintTexts : kJapaneseHintTexts; }

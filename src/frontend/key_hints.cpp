@@ -18,7 +18,7 @@ kit::Colour KeyColour() { return kit::MakeColour(255, 232, 140); }
 
 std::string PadButtonName(PadAction action) {
     char name[32];
-    std::snprintf(name, sizeof name, kHintPadButtonFormat, static_cast<int>(PadButtonConfig[action]));
+    std::snprintf(name, sizeof name, CurrentHintTexts().padButtonFormat, static_cast<int>(PadButtonConfig[action]));
     return name;
 }
 
@@ -29,8 +29,10 @@ bool AnyKeyDown() {
     return false;
 }
 
+const char* HintWordText(const KeyHint& hint) { return CurrentHintTexts().*hint.word; }
+
 int HintWidth(const std::string& key, const KeyHint& hint) {
-    const int wordWidth = kit::MeasureTextF(hint.word, FontSmall);
+    const int wordWidth = kit::MeasureTextF(HintWordText(hint), FontSmall);
     return key.empty() ? wordWidth : kit::MeasureTextF(key.c_str(), FontSmall) + kKeyWordGap + wordWidth;
 }
 }  // namespace
@@ -48,13 +50,13 @@ void NoteHintDevice() {
 std::string HintKeyName(HintKey key) {
     switch (key) {
     case HintUpDown:
-        return kHintKeyUpDown;
+        return CurrentHintTexts().keyUpDown;
     case HintLeftRight:
-        return kHintKeyLeftRight;
+        return CurrentHintTexts().keyLeftRight;
     case HintAttack:
-        return HintsNamePad ? PadButtonName(ActionAttack) : kHintKeyAttack;
+        return HintsNamePad ? PadButtonName(ActionAttack) : CurrentHintTexts().keyAttack;
     case HintStart:
-        return HintsNamePad ? PadButtonName(ActionStart) : kHintKeyStart;
+        return HintsNamePad ? PadButtonName(ActionStart) : CurrentHintTexts().keyStart;
     default:
         return "";
     }
@@ -72,8 +74,8 @@ void DrawKeyHints(std::span<const KeyHint> hints, int centreX, int y) {
             DrawOutlinedText(x, y, KeyColour(), outline, FontSmall, key.c_str());
             x += kit::MeasureTextF(key.c_str(), FontSmall) + kKeyWordGap;
         }
-        DrawOutlinedText(x, y, ColourWhite, outline, FontSmall, hint.word);
-        x += kit::MeasureTextF(hint.word, FontSmall) + kHintGap;
+        DrawOutlinedText(x, y, ColourWhite, outline, FontSmall, HintWordText(hint));
+        x += kit::MeasureTextF(HintWordText(hint), FontSmall) + kHintGap;
     }
 }
 

@@ -14,11 +14,11 @@ enum HintKey : int { HintNoKey, HintUpDown, HintLeftRight, HintAttack, HintStart
 
 struct KeyHint {
     HintKey key;
-    const char* word;  // what the key does (Shift-JIS)
+    HintWord word;  // what the key does
 };
 
 // Hints of a plain menu: up and down choose, attack confirms.
-inline constexpr KeyHint kMenuHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintDecide}};
+inline constexpr KeyHint kMenuHints[] = {{HintUpDown, &HintTexts::move}, {HintAttack, &HintTexts::decide}};
 
 // True once a pad bit went down, false again once a keyboard key did (and
 // whenever no pad is plugged in). A display state only: it decides no game

@@ -31,12 +31,12 @@ constexpr int kHintY = 540;
 
 // The hints of each row: a button row needs a pad, a level row takes left and
 // right, the last two rows save or leave.
-constexpr KeyHint kButtonRowHints[] = {{HintUpDown, kHintMove}, {HintNoKey, kHintAssign}};
-constexpr KeyHint kNoPadHints[] = {{HintUpDown, kHintMove}, {HintNoKey, kHintNoPad}};
-constexpr KeyHint kLevelRowHints[] = {{HintUpDown, kHintMove}, {HintLeftRight, kHintChangeLevel},
-                                      {HintAttack, kHintHearLevel}};
-constexpr KeyHint kConfirmRowHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintSave}};
-constexpr KeyHint kBackRowHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintBackWithoutSaving}};
+constexpr KeyHint kButtonRowHints[] = {{HintUpDown, &HintTexts::move}, {HintNoKey, &HintTexts::assign}};
+constexpr KeyHint kNoPadHints[] = {{HintUpDown, &HintTexts::move}, {HintNoKey, &HintTexts::noPad}};
+constexpr KeyHint kLevelRowHints[] = {{HintUpDown, &HintTexts::move}, {HintLeftRight, &HintTexts::changeLevel},
+                                      {HintAttack, &HintTexts::hearLevel}};
+constexpr KeyHint kConfirmRowHints[] = {{HintUpDown, &HintTexts::move}, {HintAttack, &HintTexts::save}};
+constexpr KeyHint kBackRowHints[] = {{HintUpDown, &HintTexts::move}, {HintAttack, &HintTexts::backWithoutSaving}};
 
 void DrawOptionHints() {
     switch (OptionCursor) {

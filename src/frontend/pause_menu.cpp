@@ -21,7 +21,7 @@ namespace {
 constexpr int kMaxMenuItems = 52;
 // The key hints, under the three items.
 constexpr int kHintY = 352;
-constexpr KeyHint kPauseHints[] = {{HintUpDown, kHintMove}, {HintAttack, kHintDecide}, {HintStart, kHintResume}};
+constexpr KeyHint kPauseHints[] = {{HintUpDown, &HintTexts::move}, {HintAttack, &HintTexts::decide}, {HintStart, &HintTexts::resume}};
 
 void CaptureFrame() {
     if (PauseCapture == -1) PauseCapture = kit::MakeOffscreenImage(800, 600);

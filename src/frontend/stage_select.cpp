@@ -34,7 +34,7 @@ constexpr int kHintY = 552;
 
 void DrawLockedStageMessage() {
     int y = kMessageTop;
-    for (const char* line : kLockedStageMessage) {
+    for (const char* line : CurrentHintTexts().lockedStage) {
         const int width = kit::MeasureTextF(line, FontSmall);
         DrawOutlinedText(kMessageCentreX - width / 2, y, ColourWhite, MenuOutlineColour(), FontSmall, line);
         y += kMessageLineStep;

@@ -1,5 +1,6 @@
 // The scene table's own transitions, the frame tail, boot, the new-game reset and the exit scene.
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <string>
 
@@ -99,7 +100,15 @@ TEST_F(SceneDispatchTest, ExitSceneEndsTheProcessWithCodeZeroAfterSixtyFrames) {
         DispatchScene();
         ASSERT_EQ(SceneFrame, frame);
     }
-    EXPECT_EXIT(DispatchScene(), ::testing::ExitedWithCode(0), "");
+    // The death test's child has only the thread that forked it: what the kit's
+    // worker threads held at that moment has no owner there and would read as
+    // a leak at its exit, so the child does not look for leaks.
+    EXPECT_EXIT(
+        {
+            __lsan_disable();
+            DispatchScene();
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The spray's looped hiss and its particles end with the play: the goal, the

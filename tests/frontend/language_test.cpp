@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "font_glyphs.hpp"
+#include "frontend/hint_text.hpp"
 #include "frontend/language.hpp"
 #include "frontend/menu_text.hpp"
 #include "game/message_texts.hpp"
@@ -69,6 +70,15 @@ TEST(LanguageTexts, EveryProgramTextHasAGlyphAndTheEnglishOnesHoldNoJapaneseByte
         }
     }
     for (const std::string& text : english) EXPECT_TRUE(Ascii(text)) << text;
+    // The key hints: the arrows are symbols both languages share; every other English text is plain ASCII.
+    for (const HintTexts* table : {&kJapaneseHintTexts, &kEnglishHintTexts}) {
+        for (const std::string& text : TextsOf(*table)) {
+            for (const std::string& missing : glyphs.Missing(text)) ADD_FAILURE() << "no glyph for " << missing;
+        }
+    }
+    for (const std::string& text : TextsOf(kEnglishHintTexts)) {
+        if (text != kHintKeyUpDown && text != kHintKeyLeftRight) EXPECT_TRUE(Ascii(text)) << text;
+    }
     // The message boxes are drawn by the system, in UTF-8.
     for (const std::string& text : TextsOf(kEnglishMessageTexts)) EXPECT_TRUE(Ascii(text)) << text;
     EXPECT_EQ(TextsOf(kEnglishMessageTexts).size(), TextsOf(kJapaneseMessageTexts).size());
