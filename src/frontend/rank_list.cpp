@@ -14,18 +14,20 @@ constexpr int kFieldChars = 5;
 }  // namespace
 
 void ReadRankList() {
-    const kit::FileHandle file = OpenSavedList(kRankPath);
-    if (file == 0) {
-        std::printf("readError\n");
-        return;
-    }
-    for (auto& row : RankTimes) {
-        for (int32_t& time : row) {
-            StoreListField(ReadListField(file, kFieldChars), 0, kLongestRankTime, time, "rank.lst",
-                           "time");
-        }
-    }
-    kit::CloseFile(file);
+    ReadSavedList(
+        kRankPath,
+        [](kit::FileHandle file) {
+            bool whole = true;
+            for (auto& row : RankTimes) {
+                for (int32_t& time : row) {
+                    whole = StoreListField(ReadListField(file, kFieldChars), 0, kLongestRankTime, time,
+                                           "rank.lst", "time") &&
+                            whole;
+                }
+            }
+            return whole;
+        },
+        RankListText);
 }
 
 std::string RankListText() {
