@@ -19,11 +19,15 @@ void ReadRankList() {
         [](kit::FileHandle file) {
             bool whole = true;
             for (auto& row : RankTimes) {
+                ListField field;
                 for (int32_t& time : row) {
-                    whole = StoreListField(ReadListField(file, kFieldChars), 0, kLongestRankTime, time,
-                                           "rank.lst", "time") &&
-                            whole;
+                    field = ReadListField(file, kFieldChars);
+                    whole = StoreListField(field, 0, kLongestRankTime, time, "rank.lst", "time") && whole;
                 }
+                // A row whose last field did not end its line (a time of four
+                // digits fills the field before the CR LF) drops the rest of
+                // that line, so the rows after it stay in their places.
+                if (!field.endedLine) SkipListHeader(file);
             }
             return whole;
         },

@@ -53,15 +53,18 @@ void SkipListHeader(kit::FileHandle file) {
 ListField ReadListField(kit::FileHandle file, int maxChars) {
     std::string text;
     bool present = false;
+    bool endedLine = false;
     while (static_cast<int>(text.size()) < maxChars) {
         const int c = kit::ReadChar(file);
         if (c == -1) break;
         present = true;
+        endedLine = c == '\n';
         if (c == ',' || c == '\n') break;
         text += static_cast<char>(c);
     }
     ListField field = ParseListField(text);
     field.present = present;
+    field.endedLine = endedLine;
     return field;
 }
 

@@ -32,6 +32,7 @@ struct ListField {
     bool present = false;    // false when the file ended before the field
     bool hasNumber = false;  // leading digits were found
     int32_t value = 0;       // the decimal value of the leading digits
+    bool endedLine = false;  // a line feed ended the field
 };
 ListField ReadListField(kit::FileHandle file, int maxChars);
 

@@ -270,8 +270,7 @@ protected:
     fs::path Saved(const char* list) const { return saves_ / list; }
 };
 
-// Stage 1's shipped row (content/list/rank.lst) and the other five rows.
-constexpr std::array<int32_t, kRankPlaces> kShippedStage1{45, 50, 55, 60, 70, 80, 90, 100, 110, 120};
+// The shipped rows of stages 2 to 6 (content/list/rank.lst).
 const std::string kShippedOtherRows =
     "60,65,70,75,85,95,105,115,125,135\r\n75,80,85,90,100,110,120,130,140,150\r\n"
     "90,95,100,105,115,125,135,145,155,165\r\n105,110,115,120,130,140,150,160,170,180\r\n"
@@ -288,12 +287,15 @@ struct DamagedRankCase {
 // An unreadable place keeps the shipped value for that place, and the clear
 // that follows saves the list only when its time entered the ranking.
 TEST_F(DamagedListsTest, DamagedRankListKeepsShippedPlacesAndIsSavedOnlyForANewTime) {
+    ReadRankList();
+    const auto shipped = RankTimes;
+    ASSERT_EQ(shipped[0], (std::array<int32_t, kRankPlaces>{45, 50, 55, 60, 70, 80, 90, 100, 110, 120}));
     const std::string over999 = "10,20,30,40,50,60,70,80,90,1000\r\n" + kShippedOtherRows;
     const std::string junk("\xff\xfe\0junk,,\n\x01", 11);
     const std::vector<DamagedRankCase> cases{
         {"a time above 999, a new time enters", over999, 32, {10, 20, 30, 32, 40, 50, 60, 70, 80, 90}, true},
         {"a time above 999, a slower time", over999, 200, {10, 20, 30, 40, 50, 60, 70, 80, 90, 120}, false},
-        {"unparseable, a slower time", junk, 200, kShippedStage1, false},
+        {"unparseable, a slower time", junk, 200, shipped[0], false},
         {"unparseable, a new time enters", junk, 46, {45, 46, 50, 55, 60, 70, 80, 90, 100, 110}, true},
         {"one row only, a slower time", "1,2,3,4,5,6,7,8,9,10\r\n", 200, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
          false},
@@ -310,9 +312,7 @@ TEST_F(DamagedListsTest, DamagedRankListKeepsShippedPlacesAndIsSavedOnlyForANewT
         FadeFrame = 0;
         RunClearTime();
         EXPECT_EQ(RankTimes[0], c.row) << c.name;
-        for (int stage = 1; stage < kStageCount; ++stage) {
-            for (int32_t time : RankTimes[static_cast<size_t>(stage)]) EXPECT_GT(time, 0) << c.name;
-        }
+        for (size_t stage = 1; stage < kStageCount; ++stage) EXPECT_EQ(RankTimes[stage], shipped[stage]) << c.name;
         EXPECT_EQ(ReadBytes(Saved("list/rank.lst")), c.written ? RankListText() : c.saved) << c.name;
         // The shipped copy is never written.
         EXPECT_EQ(ReadBytes(data_ / "list/rank.lst"),
