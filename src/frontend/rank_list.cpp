@@ -14,18 +14,24 @@ constexpr int kFieldChars = 5;
 }  // namespace
 
 void ReadRankList() {
-    const kit::FileHandle file = OpenSavedList(kRankPath);
-    if (file == 0) {
-        std::printf("readError\n");
-        return;
-    }
-    for (auto& row : RankTimes) {
-        for (int32_t& time : row) {
-            StoreListField(ReadListField(file, kFieldChars), 0, kLongestRankTime, time, "rank.lst",
-                           "time");
-        }
-    }
-    kit::CloseFile(file);
+    ReadSavedList(
+        kRankPath,
+        [](kit::FileHandle file) {
+            bool whole = true;
+            for (auto& row : RankTimes) {
+                ListField field;
+                for (int32_t& time : row) {
+                    field = ReadListField(file, kFieldChars);
+                    whole = StoreListField(field, 0, kLongestRankTime, time, "rank.lst", "time") && whole;
+                }
+                // A row whose last field did not end its line (a time of four
+                // digits fills the field before the CR LF) drops the rest of
+                // that line, so the rows after it stay in their places.
+                if (!field.endedLine) SkipListHeader(file);
+            }
+            return whole;
+        },
+        RankListText);
 }
 
 std::string RankListText() {

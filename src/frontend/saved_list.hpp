@@ -4,13 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/kit.hpp"
 
-// Opens a saved list where the kit says it is kept (0 on failure: the
-// caller prints "readError" and keeps its values).
-kit::FileHandle OpenSavedList(const char* datPath);
+// Reads one open copy of a list into the values; false when some field was
+// missing, held no number or was out of range (that value was kept).
+using ListFieldsReader = std::function<bool(kit::FileHandle)>;
+// The bytes a list would write for the values in memory.
+using ListText = std::function<std::string()>;
+
+// Reads a saved list: first the shipped copy in the data tree, so that every
+// place starts from its shipped value, then the player's copy over it when
+// that is kept elsewhere (the save folder). A saved copy that cannot be
+// opened prints "readError". A saved copy that exists but could not be read
+// whole is not written over until its values change (see SaveList), so a
+// damaged list is never replaced by the defaults it fell back to.
+void ReadSavedList(const char* datPath, const ListFieldsReader& readFields, const ListText& text);
 // Drops bytes up to and including the first line feed.
 void SkipListHeader(kit::FileHandle file);
 
@@ -21,6 +32,7 @@ struct ListField {
     bool present = false;    // false when the file ended before the field
     bool hasNumber = false;  // leading digits were found
     int32_t value = 0;       // the decimal value of the leading digits
+    bool endedLine = false;  // a line feed ended the field
 };
 ListField ReadListField(kit::FileHandle file, int maxChars);
 
@@ -30,13 +42,16 @@ ListField ParseListField(const std::string& text);
 
 // Stores a field into target when it holds a number in low..high. A number
 // out of range is logged and target keeps its value; an empty field or one
-// past the end of the file keeps it silently.
-void StoreListField(const ListField& field, int32_t low, int32_t high, int32_t& target,
+// past the end of the file keeps it silently. Returns whether it was stored.
+bool StoreListField(const ListField& field, int32_t low, int32_t high, int32_t& target,
                     const char* list, const char* what);
 
 // Writes a list (see kit::WriteSavedFile). When no folder takes it, the
 // first failure of each list in the run is reported with DebugPrint (which
 // also prints to standard error) and play goes on with the values in memory.
+// A list read damaged is left as it is while bytes equal what it held after
+// reading: only a new value (a new best time, a changed setting, an unlocked
+// stage) writes over it.
 void SaveList(const char* datPath, const std::string& bytes);
-// Forgets which lists have been reported (a new run in tests).
+// Forgets which lists have been reported or read damaged (a new run in tests).
 void ResetSavedListReports();

@@ -36,21 +36,24 @@ void SetDefaultSettings() {
 }
 
 void ReadConfig() {
-    const kit::FileHandle file = OpenSavedList(kConfigPath);
-    if (file == 0) {
-        std::printf("readError\n");
-        return;
-    }
-    SkipListHeader(file);
-    for (int action = 0; action < kPadActionCount; ++action) {
-        StoreListField(ReadListField(file, kFieldChars), 0, kHighestPadBit, PadButtonConfig[action],
-                       kConfigName, kActionNames[action]);
-    }
-    StoreListField(ReadListField(file, kFieldChars), 0, kHighestLevel, MusicVolume, kConfigName,
-                   "music level");
-    StoreListField(ReadListField(file, kFieldChars), 0, kHighestLevel, SoundVolume, kConfigName,
-                   "effect level");
-    kit::CloseFile(file);
+    ReadSavedList(
+        kConfigPath,
+        [](kit::FileHandle file) {
+            SkipListHeader(file);
+            bool whole = true;
+            for (int action = 0; action < kPadActionCount; ++action) {
+                whole = StoreListField(ReadListField(file, kFieldChars), 0, kHighestPadBit,
+                                       PadButtonConfig[action], kConfigName, kActionNames[action]) &&
+                        whole;
+            }
+            whole = StoreListField(ReadListField(file, kFieldChars), 0, kHighestLevel, MusicVolume,
+                                   kConfigName, "music level") &&
+                    whole;
+            return StoreListField(ReadListField(file, kFieldChars), 0, kHighestLevel, SoundVolume,
+                                  kConfigName, "effect level") &&
+                   whole;
+        },
+        ConfigFileText);
     PendingFromConfig();
 }
 

@@ -12,16 +12,19 @@ constexpr int kFieldChars = 3;
 }  // namespace
 
 void ReadUnlockList() {
-    const kit::FileHandle file = OpenSavedList(kUnlockPath);
-    if (file == 0) {
-        std::printf("readError\n");
-        return;
-    }
-    SkipListHeader(file);
-    for (int32_t& flag : StageUnlocked) {
-        StoreListField(ReadListField(file, kFieldChars), 0, 1, flag, "select.lst", "stage flag");
-    }
-    kit::CloseFile(file);
+    ReadSavedList(
+        kUnlockPath,
+        [](kit::FileHandle file) {
+            SkipListHeader(file);
+            bool whole = true;
+            for (int32_t& flag : StageUnlocked) {
+                whole = StoreListField(ReadListField(file, kFieldChars), 0, 1, flag, "select.lst",
+                                       "stage flag") &&
+                        whole;
+            }
+            return whole;
+        },
+        UnlockListText);
 }
 
 std::string UnlockListText() {

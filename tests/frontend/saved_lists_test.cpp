@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "audio/volume.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
+#include "frontend/clear_time.hpp"
 #include "frontend/rank_list.hpp"
 #include "frontend/settings_file.hpp"
 #include "frontend/unlock_list.hpp"
@@ -159,8 +161,9 @@ TEST_F(SavedListsTest, OutOfRangeValuesAreLogged) {
     Put("config/config.cfg", "/h\n0,1,2,3,77,6,5,10,7,2,2\n");
     SetDefaultSettings();
     ReadConfig();
-    ASSERT_FALSE(kit::DebugLogLines().empty());
-    EXPECT_NE(kit::DebugLogLines().back().find("77"), std::string::npos);
+    const auto lines = kit::DebugLogLines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("77") != std::string::npos; }));
     EXPECT_EQ(PadButtonConfig[ActionAttack], 4);
 }
 
@@ -247,6 +250,133 @@ TEST_F(SavedListsTest, AListNoFolderTakesIsReportedOnce) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("rank.lst"), std::string::npos);
     EXPECT_NE(lines[1].find("select.lst"), std::string::npos);
+}
+
+// A damaged saved copy in the save folder over the shipped copies in the data
+// tree, which are content/'s files.
+class DamagedListsTest : public SavedListsTest {
+protected:
+    void SetUp() override {
+        SavedListsTest::SetUp();
+        for (const char* list : {"config/config.cfg", "list/rank.lst", "list/select.lst"}) {
+            fs::copy_file(fs::path(FROSTLINE_SOURCE_DIR) / "content" / list, data_ / list);
+        }
+        fs::create_directories(saves_ / "config");
+        fs::create_directories(saves_ / "list");
+    }
+    void PutSaved(const char* list, const std::string& bytes) const {
+        std::ofstream(saves_ / list, std::ios::binary) << bytes;
+    }
+    fs::path Saved(const char* list) const { return saves_ / list; }
+};
+
+// The shipped rows of stages 2 to 6 (content/list/rank.lst).
+const std::string kShippedOtherRows =
+    "60,65,70,75,85,95,105,115,125,135\r\n75,80,85,90,100,110,120,130,140,150\r\n"
+    "90,95,100,105,115,125,135,145,155,165\r\n105,110,115,120,130,140,150,160,170,180\r\n"
+    "120,125,130,135,145,155,165,175,185,195\r\n";
+
+struct DamagedRankCase {
+    const char* name;
+    std::string saved;  // the damaged rank list in the save folder
+    int32_t time;       // the clear time of stage 1
+    std::array<int32_t, kRankPlaces> row;  // stage 1's row after the clear
+    bool written;       // whether the clear wrote the list
+};
+
+// An unreadable place keeps the shipped value for that place, and the clear
+// that follows saves the list only when its time entered the ranking.
+TEST_F(DamagedListsTest, DamagedRankListKeepsShippedPlacesAndIsSavedOnlyForANewTime) {
+    ReadRankList();
+    const auto shipped = RankTimes;
+    ASSERT_EQ(shipped[0], (std::array<int32_t, kRankPlaces>{45, 50, 55, 60, 70, 80, 90, 100, 110, 120}));
+    const std::string over999 = "10,20,30,40,50,60,70,80,90,1000\r\n" + kShippedOtherRows;
+    const std::string junk("\xff\xfe\0junk,,\n\x01", 11);
+    const std::vector<DamagedRankCase> cases{
+        {"a time above 999, a new time enters", over999, 32, {10, 20, 30, 32, 40, 50, 60, 70, 80, 90}, true},
+        {"a time above 999, a slower time", over999, 200, {10, 20, 30, 40, 50, 60, 70, 80, 90, 120}, false},
+        {"unparseable, a slower time", junk, 200, shipped[0], false},
+        {"unparseable, a new time enters", junk, 46, {45, 46, 50, 55, 60, 70, 80, 90, 100, 110}, true},
+        {"one row only, a slower time", "1,2,3,4,5,6,7,8,9,10\r\n", 200, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         false},
+        {"empty, a new time enters", "", 100, {45, 50, 55, 60, 70, 80, 90, 100, 100, 110}, true},
+    };
+    for (const DamagedRankCase& c : cases) {
+        PutSaved("list/rank.lst", c.saved);
+        ResetAllGameState();
+        ReadRankList();
+        EXPECT_EQ(ReadBytes(Saved("list/rank.lst")), c.saved) << c.name << ": written on load";
+        // The first frame of the clear-time screen enters the time and saves.
+        StageIndex = 0;
+        ElapsedSeconds = c.time;
+        FadeFrame = 0;
+        RunClearTime();
+        EXPECT_EQ(RankTimes[0], c.row) << c.name;
+        for (size_t stage = 1; stage < kStageCount; ++stage) EXPECT_EQ(RankTimes[stage], shipped[stage]) << c.name;
+        EXPECT_EQ(ReadBytes(Saved("list/rank.lst")), c.written ? RankListText() : c.saved) << c.name;
+        // The shipped copy is never written.
+        EXPECT_EQ(ReadBytes(data_ / "list/rank.lst"),
+                  ReadBytes(fs::path(FROSTLINE_SOURCE_DIR) / "content/list/rank.lst"))
+            << c.name;
+    }
+}
+
+struct DamagedListCase {
+    const char* name;
+    const char* list;
+    std::string saved;
+    std::function<void()> read;
+    std::function<void()> checkLoaded;  // the values read from the damaged copy
+    std::function<void()> save;      // what play does without changing a value
+    std::function<void()> newValue;  // the player sets a new value, and play saves
+};
+
+// A settings or unlock list that cannot be parsed is not written back until
+// the player changes a value in it; an out-of-range value keeps the shipped one.
+TEST_F(DamagedListsTest, DamagedListsAreWrittenOnlyForANewValue) {
+    const std::vector<DamagedListCase> cases{
+        {"settings", "config/config.cfg", "/h\n0,1,2,3,77,6,5,10,7,9,x\n",
+         [] {
+             SetDefaultSettings();
+             ReadConfig();
+         },
+         [] {
+             EXPECT_EQ(PadButtonConfig[ActionAttack], 4);
+             EXPECT_EQ(MusicVolume, 2);
+             EXPECT_EQ(SoundVolume, 2);
+         },
+         WriteConfig,
+         [] {
+             MusicVolume = 3;
+             WriteConfig();
+         }},
+        {"unlocked stages", "list/select.lst", "/h\n1,1,5\n",
+         ReadUnlockList,
+         [] {
+             EXPECT_EQ(StageUnlocked, (std::array<int32_t, kStageCount>{1, 1, 0, 0, 0, 0}));
+         },
+         WriteUnlockList,
+         [] {
+             StageUnlocked[2] = 1;
+             WriteUnlockList();
+         }},
+    };
+    for (const DamagedListCase& c : cases) {
+        PutSaved(c.list, c.saved);
+        ResetAllGameState();
+        c.read();
+        c.checkLoaded();
+        c.save();
+        EXPECT_EQ(ReadBytes(Saved(c.list)), c.saved) << c.name;
+        c.newValue();
+        const std::string written = ReadBytes(Saved(c.list));
+        EXPECT_NE(written, c.saved) << c.name;
+        // Once written, the list is whole and is saved as usual.
+        ResetAllGameState();
+        c.read();
+        c.save();
+        EXPECT_EQ(ReadBytes(Saved(c.list)), written) << c.name;
+    }
 }
 
 TEST_F(SavedListsTest, SaveFolderFollowsXdgDataHome) {
