@@ -1,7 +1,7 @@
-// The texts the front end and the conversations draw besides the game's own
-// menu texts (menu_text.hpp): the key hints at the foot of the menus, the
-// message for a locked stage and the page-end mark of a conversation. Shift-JIS
-// bytes (the kit's text encoding); each one's text is in the comment beside it.
+// The texts the front end draws besides the game's own menu texts
+// (menu_text.hpp): the key hints at the foot of the menus and the message for a
+// locked stage. Shift-JIS bytes (the kit's text encoding); each one's text is in
+// the comment beside it.
 // The English table stands beside the Japanese one in HintTexts.
 #pragma once
 
@@ -50,10 +50,6 @@ inline constexpr std::array<const char*, 4> kLockedStageMessage = {
     "\x83\x53\x81\x5b\x83\x8b\x82\xc9\x82\xbd\x82\xc7\x82\xe8\x82\xc2\x82\xad\x82\xc6",
     "\x82\xa6\x82\xe7\x82\xd7\x82\xe9\x82\xe6\x82\xa4\x82\xc9\x82\xc8\x82\xe8\x82\xdc\x82\xb7",
 };
-
-// Conversations.
-// "▼" (the page has been typed and waits for a key)
-inline constexpr const char* kTalkPageEndMark = "\x81\xa5";
 
 // The hint texts of one language.
 struct HintTexts {

@@ -7,11 +7,12 @@
 #include "core/game_state.hpp"
 #include "core/input.hpp"
 #include "core/state_hash.hpp"
-#include "frontend/hint_text.hpp"
 #include "platform/kit.hpp"
 #include "story/talk.hpp"
 
 namespace {
+// "▼" (Shift-JIS): the page has been typed and waits for a key.
+constexpr const char* kTalkPageEndMark = "\x81\xa5";
 
 std::array<TalkScriptLine, kTalkRecords> EmptyScript() {
     std::array<TalkScriptLine, kTalkRecords> script{};

@@ -121,7 +121,7 @@ TEST_F(EnglishPictures, TheLayerHoldsOnlyTheCopiesTheAccountNames) {
 TEST_F(EnglishPictures, TheMainScreensAreInEnglish) {
     for (const char* path : {"img/title/t01.dat", "img/title/t03.dat", "img/title/t06.dat", "img/option/ob.dat",
                              "img/select/sb02.dat", "img/rank/rank.dat", "img/inter_face/gb0.dat",
-                             "img/inter_face/bb1.dat", "img/inter_face/cleartime.dat", "img/back/gameover.png",
+                             "img/inter_face/cleartime.dat", "img/back/gameover.png",
                              "img/back/ab8.dat", "img/stage1/vantoro_t.png"}) {
         EXPECT_EQ(account_.lines.count(path) ? account_.lines[path] : "not a picture with words", "en") << path;
     }

@@ -37,8 +37,10 @@ fs::path SourceRoot() { return fs::path(FROSTLINE_SOURCE_DIR) / "src"; }
 std::string IncludedFolder(const std::string& line) {
     const std::string directive = "#include \"";
     if (line.rfind(directive, 0) != 0) return "";
+    const size_t close = line.find('"', directive.size());
     const size_t slash = line.find('/', directive.size());
-    return slash == std::string::npos ? "" : line.substr(directive.size(), slash - directive.size());
+    if (slash == std::string::npos || slash > close) return "";  // a header beside the file, or a generated one
+    return line.substr(directive.size(), slash - directive.size());
 }
 
 std::vector<std::string> SourceFolders() {

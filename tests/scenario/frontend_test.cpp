@@ -199,15 +199,16 @@ TEST(FrontEnd, ReadOnlyDataTreeSavesIntoTheSaveFolder) {
 struct JunkCase {
     const char* name;
     std::string bytes;
+    bool timeEnters;  // the 32 seconds beat a place the list could be read for
 };
 
 TEST(FrontEnd, JunkInEveryListBootsAndPlays) {
     const std::vector<JunkCase> junk{
-        {"empty", ""},
-        {"binary", std::string("\0\xff\x80,\n\r\x01\x02,,\n\xfe", 12)},
-        {"megabyte without a line feed", std::string(1 << 20, '7')},
-        {"huge and negative numbers", "/h\n-99999999999,99999999999,-1,16,2147483648,5,-5,999,-,+,\n"
-                                      "-99999,99999,00000,4.5,1e9\n"},
+        {"empty", "", false},
+        {"binary", std::string("\0\xff\x80,\n\r\x01\x02,,\n\xfe", 12), false},
+        {"megabyte without a line feed", std::string(1 << 20, '7'), false},
+        {"huge and negative numbers",
+         "/h\n-99999999999,99999999999,-1,16,2147483648,5,-5,999,-,+,\n-99999,99999,00000,4.5,1e9\n", true},
     };
     for (const JunkCase& c : junk) {
         DataCopy data;
@@ -222,8 +223,14 @@ TEST(FrontEnd, JunkInEveryListBootsAndPlays) {
         ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.output;
         EXPECT_EQ(ReportField(run.report, "scene"), "22") << c.name;
         EXPECT_EQ(ReportField(run.report, "elapsed_seconds"), "32") << c.name;
+        // A list that could not be read is not written back over until a new time
+        // enters it; then it is written whole, a row for each stage.
         const std::string ranks = ReadFileBytes(data.saves() / "list" / "rank.lst");
-        EXPECT_EQ(std::count(ranks.begin(), ranks.end(), '\n'), 6) << c.name;
+        if (c.timeEnters) {
+            EXPECT_EQ(std::count(ranks.begin(), ranks.end(), '\n'), 6) << c.name;
+        } else {
+            EXPECT_EQ(ranks, c.bytes) << c.name;
+        }
         // And the title with its menu, from boot.
         const SimResult title = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
                                         "--script", WriteScript("z.txt", "30 Z\n"),

@@ -1,5 +1,5 @@
-// The language of the game's words as a layer of the data tree: "dat/X" is
-// read from "dat/lang/<language>/X" when the language has its own copy of the
+// The language of the game's words as a layer of the data tree: dat/X is
+// read from dat/lang/<language>/X when the language has its own copy of the
 // file, else from the base file, which holds the game's Japanese words.
 #include <filesystem>
 
