@@ -14,10 +14,9 @@
 #include "core/input.hpp"
 #include "frontend/key_hints.hpp"
 #include "frontend/pause_menu.hpp"
-#include "frontend/settings_file.hpp"
 #include "frontend/stage_select.hpp"
 #include "frontend/stage_select_state.hpp"
-#include "game/reset_all.hpp"
+#include "front_end_fixture.hpp"
 #include "platform/kit.hpp"
 #include "test_dir.hpp"
 
@@ -27,19 +26,16 @@ const std::string kButton = "\x83\x7b\x83\x5e\x83\x93";  // ボタン
 constexpr int kLockedSound = 9;
 constexpr int kDecideSound = 6;
 
-class KeyHintsTest : public ::testing::Test {
+class KeyHintsTest : public FrontEndTest {
 protected:
     void SetUp() override {
-        kit::SetHeadless({true, ""});
-        ASSERT_EQ(kit::InitPlatform(), 0);
-        ResetAllGameState();
-        SetDefaultSettings();
+        FrontEndTest::SetUp();
         CreateFontsAndColours();
         kit::SetDataDirectory((TestDir() / "dat").string());
     }
     void TearDown() override {
         Input(-1, 0);
-        kit::EndPlatform();
+        FrontEndTest::TearDown();
     }
     // This frame's keyboard (one key down, or none for -1) and pad mask, read
     // as the frame loop reads them.

@@ -25,7 +25,7 @@
 #include "frontend/stage_select.hpp"
 #include "frontend/stage_select_state.hpp"
 #include "frontend/title_menu.hpp"
-#include "game/reset_all.hpp"
+#include "front_end_fixture.hpp"
 #include "platform/kit.hpp"
 #include "player/player.hpp"
 #include "test_dir.hpp"
@@ -33,13 +33,10 @@
 namespace {
 namespace fs = std::filesystem;
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public FrontEndTest {
 protected:
     void SetUp() override {
-        kit::SetHeadless({true, ""});
-        ASSERT_EQ(kit::InitPlatform(), 0);
-        ResetAllGameState();
-        SetDefaultSettings();
+        FrontEndTest::SetUp();
         data_ = TestDir() / "dat";
         fs::create_directories(data_ / "config");
         fs::create_directories(data_ / "list");
@@ -48,7 +45,7 @@ protected:
         kit::ClearDebugLog();
     }
     void TearDown() override {
-        kit::EndPlatform();
+        FrontEndTest::TearDown();
         kit::SetSaveDirectory("");
     }
     // This frame's holds: the given actions pressed (1), everything else up.
