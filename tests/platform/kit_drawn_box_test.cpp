@@ -1,5 +1,6 @@
 // The kit's own message box (under SDL's dummy video driver in the test run):
-// the answers its keys give, for the start's question and for an OK message.
+// the answers its keys give, for the start's question and for an OK message,
+// and no box where no screen shows it.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -61,7 +62,7 @@ TEST_F(DrawnBox, KeysAnswerTheQuestionAndCloseTheMessage) {
     for (const Case& c : cases) {
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         for (SDL_Event event : c.events) ASSERT_EQ(SDL_PushEvent(&event), 1) << c.what;
-        EXPECT_EQ(kit::detail::ShowDrawnBox("フルスクリーンモードで起動しますか?", "スクリーン設定", c.yesNo), c.answer)
+        EXPECT_EQ(kit::detail::AskInDrawnBox("フルスクリーンモードで起動しますか?", "スクリーン設定", c.yesNo), c.answer)
             << c.what;
     }
 }
@@ -73,9 +74,20 @@ TEST_F(DrawnBox, AQuitAnswersNoAndIsLeftForTheGame) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    EXPECT_EQ(kit::detail::ShowDrawnBox("Start in full-screen mode?", "Screen settings", true), 0);
+    EXPECT_EQ(kit::detail::AskInDrawnBox("Start in full-screen mode?", "Screen settings", true), 0);
     SDL_PumpEvents();
     EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+}
+
+// With no screen (SDL's dummy driver: tests, a server) nobody could answer: the
+// box is not shown and the caller takes No or OK, with the keys still queued.
+TEST_F(DrawnBox, IsNotShownWhereNoScreenShowsIt) {
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0) GTEST_SKIP() << "not the dummy driver";
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event yes = Key(SDLK_y);
+    ASSERT_EQ(SDL_PushEvent(&yes), 1);
+    EXPECT_EQ(kit::detail::ShowDrawnBox("Start in full-screen mode?", "Screen settings", true), -1);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ public:
     Box(const Box&) = delete;
     Box& operator=(const Box&) = delete;
 
+    // False on SDL's drivers without a screen, whose windows nobody sees or answers.
+    bool OnScreen() const {
+        const char* driver = video_ ? SDL_GetCurrentVideoDriver() : nullptr;
+        return driver != nullptr && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+    }
     bool Open(const char* text, const char* caption, bool yesNo);
     int Answer();
 
@@ -202,14 +207,21 @@ int Box::Answer() {
     return cancel;
 }
 
+int RunBox(const char* text, const char* caption, bool yesNo, bool onScreenOnly) {
+    Box box;
+    if (onScreenOnly && !box.OnScreen()) return -1;
+    if (!box.Open(text != nullptr ? text : "", caption != nullptr ? caption : "", yesNo)) return -1;
+    return box.Answer();
+}
+
 }  // namespace
 
 int ShowDrawnBox(const char* utf8Text, const char* utf8Caption, bool yesNo) {
-    Box box;
-    if (!box.Open(utf8Text != nullptr ? utf8Text : "", utf8Caption != nullptr ? utf8Caption : "", yesNo)) {
-        return -1;
-    }
-    return box.Answer();
+    return RunBox(utf8Text, utf8Caption, yesNo, true);
+}
+
+int AskInDrawnBox(const char* utf8Text, const char* utf8Caption, bool yesNo) {
+    return RunBox(utf8Text, utf8Caption, yesNo, false);
 }
 
 }  // namespace kit::detail
