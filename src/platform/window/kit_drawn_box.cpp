@@ -58,10 +58,15 @@ public:
     Box(const Box&) = delete;
     Box& operator=(const Box&) = delete;
 
-    // False on SDL's drivers without a screen, whose windows nobody sees or answers.
+    // False on SDL's drivers without a screen, whose windows nobody sees or
+    // answers, and in a browser page, which cannot wait inside a frame.
     bool OnScreen() const {
         const char* driver = video_ ? SDL_GetCurrentVideoDriver() : nullptr;
-        return driver != nullptr && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+        if (driver == nullptr) return false;
+        for (const char* none : {"dummy", "offscreen", "emscripten"}) {
+            if (SDL_strcmp(driver, none) == 0) return false;
+        }
+        return true;
     }
     bool Open(const char* text, const char* caption, bool yesNo);
     int Answer();
