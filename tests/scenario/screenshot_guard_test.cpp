@@ -25,6 +25,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scenario/sim_runner.hpp"
@@ -37,6 +38,9 @@ struct ShotRun {
     const char* name;
     std::vector<std::string> args;  // the simulator's arguments before the shots
     std::vector<int> frames;        // the frames saved and compared
+    const char* script = "";        // an input script of its own, when the run needs one
+    // Saved lists the run starts from instead of the shipped ones: path in the save folder, text.
+    std::vector<std::pair<const char*, const char*>> saved = {};
 };
 
 std::string Script(const char* file) { return SourcePath(std::string("tests/scripts/") + file).string(); }
@@ -54,6 +58,33 @@ std::vector<ShotRun> ShotRuns() {
           "16", "--frames", "12000"},
          {170, 215, 600, 950, 1725, 1790}},
         {"story", {"--script", Script("story-start.txt"), "--frames", "400"}, {5, 90, 185, 330}},
+        // In English: the opening picture, the title and stage 1 with its status
+        // display (the story start), the first page of the first conversation, the
+        // options and the stage select (Z skips the opening, the title takes keys from
+        // frame 76, a menu's screen follows a 64-frame fade) with the message of a
+        // locked stage and with every stage open, the pause menu, the stage-1 clear
+        // time and ranking, stage 3's boss with its title card, game over (standing
+        // still in the stage-2 boss fight) and the ending picture after the last
+        // conversation raced with the fast-text key.
+        {"en-opening", {"--lang", "en", "--frames", "80"}, {70}},
+        {"en-story", {"--lang", "en", "--script", Script("story-start.txt"), "--frames", "400"}, {90, 330}},
+        {"en-talk", {"--lang", "en", "--talk", "0_1", "--frames", "80"}, {75}},
+        {"en-options", {"--lang", "en", "--frames", "200"}, {190}, "10 Z\n80 Down\n90 Z\n"},
+        {"en-select",
+         {"--lang", "en", "--frames", "240"},
+         {190, 230},
+         "10 Z\n80 Down\n84 Down\n90 Z\n200 Down\n210 Z\n"},
+        {"en-select-open",
+         {"--lang", "en", "--frames", "200"},
+         {190},
+         "10 Z\n80 Down\n84 Down\n90 Z\n",
+         {{"list/select.lst", "/1,2,3,4,5,6\r\n1,1,1,1,1,1\r\n"}}},
+        {"en-pause", {"--lang", "en", "--stage", "1", "--frames", "330"}, {320}, "300 Escape\n310 Down\n"},
+        {"en-stage1", {"--lang", "en", "--stage", "1", "--script", Script("stage1-main-clear.txt"), "--frames", "2670"},
+         {1100, 2349, 2649}},
+        {"en-boss", {"--lang", "en", "--stage", "3", "--area", "1", "--frames", "80"}, {70}},
+        {"en-game-over", {"--lang", "en", "--stage", "2", "--area", "1", "--frames", "6840"}, {6833}},
+        {"en-ending", {"--lang", "en", "--talk", "6_4", "--frames", "120"}, {111}, "3 C 2000\n"},
     };
 }
 
@@ -115,6 +146,22 @@ TEST(ScreenshotGuard, CommittedScriptsDrawTheReferencePixels) {
         "# Rewritten by the test when FROSTLINE_SHOT_HASHES_OUT names this file.\n";
     for (const ShotRun& run : ShotRuns()) {
         std::vector<std::string> args = run.args;
+        if (*run.script != '\0') {
+            const fs::path script = shots / (std::string(run.name) + ".txt");
+            std::ofstream(script, std::ios::binary) << run.script;
+            args.push_back("--script");
+            args.push_back(script.string());
+        }
+        if (!run.saved.empty()) {
+            const fs::path save = shots / (std::string(run.name) + "-save");
+            fs::remove_all(save);
+            for (const auto& [path, text] : run.saved) {
+                fs::create_directories((save / path).parent_path());
+                std::ofstream(save / path, std::ios::binary) << text;
+            }
+            args.push_back("--save-dir");
+            args.push_back(save.string());
+        }
         for (int frame : run.frames) {
             args.push_back("--shot");
             args.push_back(std::to_string(frame) + ":" +

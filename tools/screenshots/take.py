@@ -69,8 +69,8 @@ def main():
         # The first conversation, its first page typed.
         c.run(["--talk", "0_1", "--frames", "80"], "", [(75, "conversation")])
         c.run(["--stage", "1", "--area", "0", "--frames", "560"], "300 Right 200\n", [(500, "stage_play")])
-        # The boss's title card blinks, shown 15 frames in 30, from the fight's first frames.
-        c.run(["--stage", "1", "--area", "1", "--frames", "140"], "", [(130, "boss_card")])
+        # Stage 3's fight opens on its boss's title card, shown 15 frames in 30.
+        c.run(["--stage", "3", "--area", "1", "--frames", "80"], "", [(70, "boss_card")])
         c.run(["--stage", "1", "--area", "0", "--frames", "330"], "300 Escape\n310 Down\n", [(320, "pause")])
         clear_script = open(os.path.join(SCRIPTS, "stage1-main-clear.txt")).read()
         clear = c.first_frame_of(SCENE_CLEAR_TIME, ["--stage", "1", "--area", "0", "--frames", "20000"], clear_script)

@@ -57,11 +57,6 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string FindFontPath() {
-    std::string bundled = ResolvePath("dat/font/ipagp.ttf");
-    if (FileExists(bundled)) return bundled;
-    return kSystemFont;
-}
 
 TTF_Font* OpenFont(int size, bool bold) {
     auto& t = Text();
@@ -149,11 +144,17 @@ const CachedText* RenderText(int fontHandle, const std::string& sjis, Colour col
 
 }  // namespace
 
+std::string GameFontPath() {
+    std::string bundled = ResolvePath("dat/font/ipagp.ttf");
+    if (FileExists(bundled)) return bundled;
+    return kSystemFont;
+}
+
 bool InitText() {
     auto& t = Text();
     if (TTF_Init() != 0) return false;
     t.ttfStarted = true;
-    t.fontPath = FindFontPath();
+    t.fontPath = GameFontPath();
     return true;
 }
 

@@ -9,6 +9,8 @@
 namespace kit::detail {
 
 bool InitText();
+// The font every text is drawn with: the data tree's, else the system's copy.
+std::string GameFontPath();
 // Draws an already formatted Shift-JIS string with the current draw state.
 int DrawSjisText(float x, float y, Colour colour, FontHandle font, const std::string& sjis);
 std::string FormatText(const char* format, va_list args);

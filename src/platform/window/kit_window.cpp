@@ -16,6 +16,7 @@
 #include "platform/kit_state.hpp"
 #include "platform/sound/kit_sound.hpp"
 #include "platform/text/kit_text.hpp"
+#include "platform/window/kit_drawn_box.hpp"
 #include "platform/window/kit_window.hpp"
 #include "platform/workers/kit_workers.hpp"
 
@@ -283,8 +284,8 @@ void SleepMs(int ms) {
 
 namespace {
 
-// The desktop's own question box, which carries the question icon SDL's boxes
-// lack: 1 yes, 0 no, -1 when no such box could be shown.
+// The desktop's own question box, in the desktop's look: 1 yes, 0 no, -1 when
+// no such box could be shown (the kit's drawn box asks then).
 int AskWithDesktopBox(const char* text, const char* caption) {
     const char* zenity[] = {"zenity", "--question", "--no-wrap", "--title", caption, "--text", text, nullptr};
     const char* kdialog[] = {"kdialog", "--title", caption, "--yesno", text, nullptr};
@@ -300,7 +301,11 @@ int AskWithDesktopBox(const char* text, const char* caption) {
     return -1;
 }
 
+// The kit's drawn box; without the game's font, SDL's own box, whose X11 version
+// draws with the server's core fonts and so shows Latin text only.
 int ShowBox(const char* text, const char* caption, bool yesNo) {
+    const int drawn = detail::ShowDrawnBox(text, caption, yesNo);
+    if (drawn >= 0) return drawn;
     SDL_MessageBoxButtonData yesNoButtons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
