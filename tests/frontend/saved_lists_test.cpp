@@ -438,19 +438,32 @@ struct UnreadableListCase {
     const char* name;
     bool listsInDataTree;  // played from the build folder, or installed
     const char* folder;    // where the list that cannot be read stands: "data" or "saves"
+    bool asFolder;         // a folder in its place, else a file whose reading fails
     std::array<int32_t, kRankPlaces> read;  // stage 1's row as read
     bool savedBeside;      // whether the clear's new time is saved in the save folder
     const char* logged;    // what the debug log says of it
 };
 
-// A list that exists but cannot be read (a folder where its file should be:
-// tests run as root, who reads any file) loses nothing it holds: the game reads
-// what it can, plays on, and writes its new time elsewhere or keeps it for the run.
+// Whether a plain file (not a link) stands at path.
+bool IsPlainFile(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
+
+// A list that exists but cannot be read (tests run as root, who reads any file:
+// a folder in the list's place, or a link to /proc/self/mem, a file whose first
+// bytes give an I/O error) stays as it is until a new time is to be saved: the
+// game reads what it can, plays on, and writes the new time where it can or
+// keeps it for the run. A folder is never replaced, so nothing in it is lost.
 TEST_F(SavedListsTest, AnUnreadableRankListIsLeftAsItIs) {
     const std::array<int32_t, kRankPlaces> shipped{45, 50, 55, 60, 70, 80, 90, 100, 110, 120};
     const std::vector<UnreadableListCase> cases{
-        {"build folder, the data tree's list", true, "data", kEmptyRow, true, "could not be read whole"},
-        {"installed, the save folder's list", false, "saves", shipped, false, "rank.lst cannot be saved"},
+        {"build folder, a folder as the data tree's list", true, "data", true, kEmptyRow, true,
+         "could not be read whole"},
+        {"installed, a folder as the save folder's list", false, "saves", true, shipped, false,
+         "rank.lst cannot be saved"},
+        {"installed, the save folder's list unreadable", false, "saves", false, shipped, true,
+         "could not be read whole"},
     };
     for (const UnreadableListCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -461,35 +474,41 @@ TEST_F(SavedListsTest, AnUnreadableRankListIsLeftAsItIs) {
             fs::copy_file(fs::path(FROSTLINE_SOURCE_DIR) / "content/list/rank.lst", data_ / "list/rank.lst");
         }
         const fs::path unreadable = (std::string(c.folder) == "data" ? data_ : saves_) / "list/rank.lst";
-        fs::create_directories(unreadable);
-        std::ofstream(unreadable / "kept") << "the player's";
+        if (c.asFolder) {
+            fs::create_directories(unreadable);
+            std::ofstream(unreadable / "kept") << "the player's";
+        } else {
+            fs::create_directories(unreadable.parent_path());
+            fs::create_symlink("/proc/self/mem", unreadable);
+        }
         kit::SetListsInDataTree(c.listsInDataTree);
         ResetAllGameState();
         kit::ClearDebugLog();
         ReadRankList();
         EXPECT_EQ(RankTimes[0], c.read);
         WriteRankList();  // no new value: nothing is written
-        EXPECT_FALSE(fs::is_regular_file(saves_ / "list/rank.lst"));
+        EXPECT_FALSE(IsPlainFile(saves_ / "list/rank.lst"));
         StageIndex = 0;
         ElapsedSeconds = 40;
         FadeFrame = 0;
         RunClearTime();
         EXPECT_EQ(NewRankPlace, 0);
         EXPECT_EQ(RankTimes[0][0], 40);
-        EXPECT_EQ(ReadBytes(unreadable / "kept"), "the player's");
         const auto lines = kit::DebugLogLines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const std::string& line) {
             return line.find(c.logged) != std::string::npos;
         }));
-        EXPECT_EQ(fs::is_regular_file(saves_ / "list/rank.lst"), c.savedBeside);
+        if (c.asFolder) {
+            EXPECT_EQ(ReadBytes(unreadable / "kept"), "the player's");
+        }
+        EXPECT_EQ(IsPlainFile(saves_ / "list/rank.lst"), c.savedBeside);
         if (c.savedBeside) {
             EXPECT_EQ(ReadBytes(saves_ / "list/rank.lst"), RankListText());
-            // The next start reads the copy saved beside it.
+            // The next start reads the copy saved.
             ResetAllGameState();
             ReadRankList();
             EXPECT_EQ(RankTimes[0][0], 40);
         }
-        EXPECT_TRUE(fs::is_directory(unreadable));
     }
     kit::SetListsInDataTree(true);
 }
