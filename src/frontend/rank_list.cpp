@@ -1,5 +1,6 @@
 #include "frontend/rank_list.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -11,9 +12,24 @@ std::array<std::array<int32_t, kRankPlaces>, kStageCount> RankTimes{};
 namespace {
 constexpr const char* kRankPath = "dat/list/rank.lst";
 constexpr int kFieldChars = 5;
+// A place that no copy of the list has given a time yet, while it is read.
+constexpr int32_t kNoTime = -1;
+
+// A place no copy gave a time for (a damaged or missing list, in the data
+// tree as well) is an empty place: it goes to the end of its row, after the
+// times that were read, and holds the longest time the ranking shows, so a
+// clear under 999 seconds enters ahead of it and pushes out no time read.
+void MoveEmptyPlacesLast() {
+    for (auto& row : RankTimes) {
+        const auto empty =
+            std::stable_partition(row.begin(), row.end(), [](int32_t time) { return time != kNoTime; });
+        std::fill(empty, row.end(), kLongestRankTime);
+    }
+}
 }  // namespace
 
 void ReadRankList() {
+    for (auto& row : RankTimes) row.fill(kNoTime);
     ReadSavedList(
         kRankPath,
         [](kit::FileHandle file) {
@@ -31,7 +47,7 @@ void ReadRankList() {
             }
             return whole;
         },
-        RankListText);
+        RankListText, MoveEmptyPlacesLast);
 }
 
 std::string RankListText() {

@@ -14,8 +14,10 @@ constexpr int32_t kLongestRankTime = 999;
 // Per stage, the best times in seconds, best (smallest) first.
 extern std::array<std::array<int32_t, kRankPlaces>, kStageCount> RankTimes;
 
-// Reads the table (boot). A missing file prints "readError" and keeps it; a
-// time outside 0..999 is logged and keeps its value.
+// Reads the table (boot): the shipped copy, then the saved one over it. A
+// missing file prints "readError"; a time outside 0..999 is logged. A place
+// neither copy gives a time for is empty: it moves to the end of its row and
+// holds 999, which any faster clear beats.
 void ReadRankList();
 // Writes the six rows, ten times each.
 void WriteRankList();

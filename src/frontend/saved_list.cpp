@@ -30,13 +30,15 @@ int ReadListCopy(const std::string& path, const ListFieldsReader& readFields) {
 }
 }  // namespace
 
-void ReadSavedList(const char* datPath, const ListFieldsReader& readFields, const ListText& text) {
+void ReadSavedList(const char* datPath, const ListFieldsReader& readFields, const ListText& text,
+                   const ListSettle& settle) {
     DamagedLists().erase(datPath);
     const std::string shipped = kit::ResolvePath(datPath);
     const std::string saved = kit::SavedFilePath(datPath);
     if (saved != shipped) ReadListCopy(shipped, readFields);
     const int result = ReadListCopy(saved, readFields);
     if (result < 0) std::printf("readError\n");
+    if (settle) settle();
     std::error_code error;
     const bool damaged = result == 0 || (result < 0 && std::filesystem::exists(saved, error));
     if (damaged) {
@@ -90,8 +92,12 @@ bool StoreListField(const ListField& field, int32_t low, int32_t high, int32_t& 
                     const char* list, const char* what) {
     if (!field.present || !field.hasNumber) return false;
     if (field.value < low || field.value > high) {
-        kit::DebugPrint("%s: %s %d is outside %d..%d; %d is kept\n", list, what, field.value, low, high,
-                        target);
+        if (target < low || target > high) {
+            kit::DebugPrint("%s: %s %d is outside %d..%d and is ignored\n", list, what, field.value, low, high);
+        } else {
+            kit::DebugPrint("%s: %s %d is outside %d..%d; %d is kept\n", list, what, field.value, low, high,
+                            target);
+        }
         return false;
     }
     target = field.value;

@@ -14,14 +14,18 @@
 using ListFieldsReader = std::function<bool(kit::FileHandle)>;
 // The bytes a list would write for the values in memory.
 using ListText = std::function<std::string()>;
+// What a list does with the values once every copy has been read.
+using ListSettle = std::function<void()>;
 
 // Reads a saved list: first the shipped copy in the data tree, so that every
 // place starts from its shipped value, then the player's copy over it when
 // that is kept elsewhere (the save folder). A saved copy that cannot be
 // opened prints "readError". A saved copy that exists but could not be read
 // whole is not written over until its values change (see SaveList), so a
-// damaged list is never replaced by the defaults it fell back to.
-void ReadSavedList(const char* datPath, const ListFieldsReader& readFields, const ListText& text);
+// damaged list is never replaced by the defaults it fell back to. settle,
+// when given, runs after the copies are read and before those values are kept.
+void ReadSavedList(const char* datPath, const ListFieldsReader& readFields, const ListText& text,
+                   const ListSettle& settle = {});
 // Drops bytes up to and including the first line feed.
 void SkipListHeader(kit::FileHandle file);
 

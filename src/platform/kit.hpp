@@ -90,7 +90,8 @@ int WriteSavedFile(const char* datPath, const std::string& bytes);
 // not, every list goes to the save folder.
 void SetListsInDataTree(bool allowed);
 // Copies the data tree's lists ("config/", "list/") into the save folder where
-// it has none yet. 0 ok, -1 when a copy failed.
+// it has none yet (anything standing in a list's place is left alone). 0 ok,
+// -1 when a copy failed.
 int SeedSaveDirectory();
 
 // ---------------------------------------------------------------- window and frame

@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iterator>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -377,6 +378,139 @@ TEST_F(DamagedListsTest, DamagedListsAreWrittenOnlyForANewValue) {
         c.save();
         EXPECT_EQ(ReadBytes(Saved(c.list)), written) << c.name;
     }
+}
+
+constexpr std::array<int32_t, kRankPlaces> kEmptyRow{999, 999, 999, 999, 999, 999, 999, 999, 999, 999};
+
+struct DataTreeRankCase {
+    const char* name;
+    std::optional<std::string> bytes;  // the data tree's rank list; none when it is missing
+    int32_t time;                      // the clear time of stage 1
+    int32_t place;                     // where it entered; 10 when it did not
+    std::array<int32_t, kRankPlaces> first, second;  // the rows of stages 1 and 2 after the clear
+    bool written;                      // whether the clear wrote the list
+};
+
+// Played from the build folder, the rank list lives in the data tree with no
+// shipped copy behind it. A place it cannot give a time for is empty: it goes
+// after the times that were read and holds 999, so a new time enters ahead of
+// it (never behind a 0) and no time read is pushed out by it. The damaged list
+// is written back only when a time enters.
+TEST_F(SavedListsTest, DamagedRankListInTheDataTreeLeavesEmptyPlacesThatNewTimesEnter) {
+    kit::SetListsInDataTree(true);
+    const std::array<int32_t, kRankPlaces> shipped2{60, 65, 70, 75, 85, 95, 105, 115, 125, 135};
+    const std::string over999 = "10,20,30,40,50,60,70,80,90,1000\r\n" + kShippedOtherRows;
+    const std::vector<DataTreeRankCase> cases{
+        {"a time above 999 in the tenth place", over999, 32, 3,
+         {10, 20, 30, 32, 40, 50, 60, 70, 80, 90}, shipped2, true},
+        {"a time above 999, the new time behind every other", over999, 95, 9,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 95}, shipped2, true},
+        {"no number in the third place", "10,20,x,40,50,60,70,80,90,100\r\n" + kShippedOtherRows, 200, 9,
+         {10, 20, 40, 50, 60, 70, 80, 90, 100, 200}, shipped2, true},
+        {"a negative first time, a clear of 999 does not enter",
+         "-5,20,30,40,50,60,70,80,90,100\r\n" + kShippedOtherRows, 999, 10,
+         {20, 30, 40, 50, 60, 70, 80, 90, 100, 999}, shipped2, false},
+        {"unparseable", std::string("\xff\xfe\0junk,,\n\x01", 11), 46, 0,
+         {46, 999, 999, 999, 999, 999, 999, 999, 999, 999}, kEmptyRow, true},
+        {"empty, a clear of 999 does not enter", "", 999, 10, kEmptyRow, kEmptyRow, false},
+        {"one row only", "1,2,3,4,5,6,7,8,9,10\r\n", 200, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, kEmptyRow, false},
+        {"missing", std::nullopt, 46, 0, {46, 999, 999, 999, 999, 999, 999, 999, 999, 999}, kEmptyRow, true},
+    };
+    for (const DataTreeRankCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(data_ / "list/rank.lst");
+        if (c.bytes) Put("list/rank.lst", *c.bytes);
+        ResetAllGameState();
+        ReadRankList();
+        StageIndex = 0;
+        ElapsedSeconds = c.time;
+        FadeFrame = 0;
+        RunClearTime();
+        EXPECT_EQ(NewRankPlace, c.place);
+        EXPECT_EQ(RankTimes[0], c.first);
+        EXPECT_EQ(RankTimes[1], c.second);
+        EXPECT_EQ(ReadBytes(data_ / "list/rank.lst"), c.written ? RankListText() : c.bytes.value_or(""));
+        EXPECT_FALSE(fs::exists(saves_));
+    }
+}
+
+struct UnreadableListCase {
+    const char* name;
+    bool listsInDataTree;  // played from the build folder, or installed
+    const char* folder;    // where the list that cannot be read stands: "data" or "saves"
+    bool asFolder;         // a folder in its place, else a file whose reading fails
+    std::array<int32_t, kRankPlaces> read;  // stage 1's row as read
+    bool savedBeside;      // whether the clear's new time is saved in the save folder
+    const char* logged;    // what the debug log says of it
+};
+
+// Whether a plain file (not a link) stands at path.
+bool IsPlainFile(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
+
+// A list that exists but cannot be read (tests run as root, who reads any file:
+// a folder in the list's place, or a link to /proc/self/mem, a file whose first
+// bytes give an I/O error) stays as it is until a new time is to be saved: the
+// game reads what it can, plays on, and writes the new time where it can or
+// keeps it for the run. A folder is never replaced, so nothing in it is lost.
+TEST_F(SavedListsTest, AnUnreadableRankListIsLeftAsItIs) {
+    const std::array<int32_t, kRankPlaces> shipped{45, 50, 55, 60, 70, 80, 90, 100, 110, 120};
+    const std::vector<UnreadableListCase> cases{
+        {"build folder, a folder as the data tree's list", true, "data", true, kEmptyRow, true,
+         "could not be read whole"},
+        {"installed, a folder as the save folder's list", false, "saves", true, shipped, false,
+         "rank.lst cannot be saved"},
+        {"installed, the save folder's list unreadable", false, "saves", false, shipped, true,
+         "could not be read whole"},
+    };
+    for (const UnreadableListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_ / "list");
+        fs::remove_all(saves_);
+        fs::create_directories(data_ / "list");
+        if (std::string(c.folder) != "data") {
+            fs::copy_file(fs::path(FROSTLINE_SOURCE_DIR) / "content/list/rank.lst", data_ / "list/rank.lst");
+        }
+        const fs::path unreadable = (std::string(c.folder) == "data" ? data_ : saves_) / "list/rank.lst";
+        if (c.asFolder) {
+            fs::create_directories(unreadable);
+            std::ofstream(unreadable / "kept") << "the player's";
+        } else {
+            fs::create_directories(unreadable.parent_path());
+            fs::create_symlink("/proc/self/mem", unreadable);
+        }
+        kit::SetListsInDataTree(c.listsInDataTree);
+        ResetAllGameState();
+        kit::ClearDebugLog();
+        ReadRankList();
+        EXPECT_EQ(RankTimes[0], c.read);
+        WriteRankList();  // no new value: nothing is written
+        EXPECT_FALSE(IsPlainFile(saves_ / "list/rank.lst"));
+        StageIndex = 0;
+        ElapsedSeconds = 40;
+        FadeFrame = 0;
+        RunClearTime();
+        EXPECT_EQ(NewRankPlace, 0);
+        EXPECT_EQ(RankTimes[0][0], 40);
+        const auto lines = kit::DebugLogLines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const std::string& line) {
+            return line.find(c.logged) != std::string::npos;
+        }));
+        if (c.asFolder) {
+            EXPECT_EQ(ReadBytes(unreadable / "kept"), "the player's");
+        }
+        EXPECT_EQ(IsPlainFile(saves_ / "list/rank.lst"), c.savedBeside);
+        if (c.savedBeside) {
+            EXPECT_EQ(ReadBytes(saves_ / "list/rank.lst"), RankListText());
+            // The next start reads the copy saved.
+            ResetAllGameState();
+            ReadRankList();
+            EXPECT_EQ(RankTimes[0][0], 40);
+        }
+    }
+    kit::SetListsInDataTree(true);
 }
 
 TEST_F(SavedListsTest, SaveFolderFollowsXdgDataHome) {

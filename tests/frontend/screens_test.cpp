@@ -210,8 +210,9 @@ TEST_F(ScreensTest, HeldButtonOnTheAttackRowSwapsWithJump) {
 }
 
 // The Up arrow drives the jump action's bit as well as up; on this screen it
-// only moves the cursor, on every row, as the pad's up does.
-TEST_F(ScreensTest, UpMovesTheOptionsCursorAndNeverCountsAsAButton) {
+// only moves the cursor, on every row, as the pad's up does. The other
+// directions, the arrows' and the pad's, never leave, save or assign either.
+TEST_F(ScreensTest, DirectionsMoveTheOptionsCursorAndNeverCountAsAButton) {
     struct Case {
         const char* what;
         int32_t from, to;
@@ -223,6 +224,13 @@ TEST_F(ScreensTest, UpMovesTheOptionsCursorAndNeverCountsAsAButton) {
         {"Up arrow onto row 0 assigns nothing", OptionJumpButton, OptionAttackButton, kit::kKeyUp, 0},
         {"pad up from row 0", OptionAttackButton, OptionBack, 0, 1 << 3},
         {"pad up onto row 0", OptionJumpButton, OptionAttackButton, 0, 1 << 3},
+        {"pad down from the back row wraps to row 0", OptionBack, OptionAttackButton, 0, 1 << 0},
+        {"pad down onto confirm", OptionEffectLevel, OptionConfirm, 0, 1 << 0},
+        {"Down arrow onto confirm", OptionEffectLevel, OptionConfirm, kit::kKeyDown, 0},
+        {"pad left on the back row", OptionBack, OptionBack, 0, 1 << 1},
+        {"pad right on confirm", OptionConfirm, OptionConfirm, 0, 1 << 2},
+        {"pad left and right on the attack row", OptionAttackButton, OptionAttackButton, 0, (1 << 1) | (1 << 2)},
+        {"pad left and right on the jump row", OptionJumpButton, OptionJumpButton, 0, (1 << 1) | (1 << 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -199,16 +199,15 @@ TEST(FrontEnd, ReadOnlyDataTreeSavesIntoTheSaveFolder) {
 struct JunkCase {
     const char* name;
     std::string bytes;
-    bool timeEnters;  // the 32 seconds beat a place the list could be read for
 };
 
 TEST(FrontEnd, JunkInEveryListBootsAndPlays) {
     const std::vector<JunkCase> junk{
-        {"empty", "", false},
-        {"binary", std::string("\0\xff\x80,\n\r\x01\x02,,\n\xfe", 12), false},
-        {"megabyte without a line feed", std::string(1 << 20, '7'), false},
+        {"empty", ""},
+        {"binary", std::string("\0\xff\x80,\n\r\x01\x02,,\n\xfe", 12)},
+        {"megabyte without a line feed", std::string(1 << 20, '7')},
         {"huge and negative numbers",
-         "/h\n-99999999999,99999999999,-1,16,2147483648,5,-5,999,-,+,\n-99999,99999,00000,4.5,1e9\n", true},
+         "/h\n-99999999999,99999999999,-1,16,2147483648,5,-5,999,-,+,\n-99999,99999,00000,4.5,1e9\n"},
     };
     for (const JunkCase& c : junk) {
         DataCopy data;
@@ -223,20 +222,48 @@ TEST(FrontEnd, JunkInEveryListBootsAndPlays) {
         ASSERT_EQ(run.exitStatus, 0) << c.name << "\n" << run.output;
         EXPECT_EQ(ReportField(run.report, "scene"), "22") << c.name;
         EXPECT_EQ(ReportField(run.report, "elapsed_seconds"), "32") << c.name;
-        // A list that could not be read is not written back over until a new time
-        // enters it; then it is written whole, a row for each stage.
+        // Every place the list could not give a time for is empty, so the 32
+        // seconds enter stage 1's row, and the list is written whole, a row for
+        // each stage.
         const std::string ranks = ReadFileBytes(data.saves() / "list" / "rank.lst");
-        if (c.timeEnters) {
-            EXPECT_EQ(std::count(ranks.begin(), ranks.end(), '\n'), 6) << c.name;
-        } else {
-            EXPECT_EQ(ranks, c.bytes) << c.name;
-        }
+        EXPECT_EQ(std::count(ranks.begin(), ranks.end(), '\n'), 6) << c.name;
+        const std::string first = "," + ranks.substr(0, ranks.find('\r')) + ",";
+        EXPECT_NE(first.find(",32,"), std::string::npos) << c.name << ": " << first;
         // And the title with its menu, from boot.
         const SimResult title = RunSim({"--data", data.path().string(), "--save-dir", data.saves().string(),
                                         "--script", WriteScript("z.txt", "30 Z\n"),
                                         "--frames", "200", "--report"});
         EXPECT_EQ(ReportField(title.report, "scene"), "6") << c.name;
     }
+}
+
+// Saved lists that exist but cannot be read (folders where their files should
+// be: the tests run as root, who reads any file): the game boots, plays and
+// ranks on the data tree's lists, saves what it can, and leaves the folders and
+// what they hold alone.
+TEST(FrontEnd, UnreadableSavedListsLoseNothingAndTheGamePlays) {
+    DataCopy data;
+    const fs::path saves = data.saves();
+    const std::vector<std::string> unreadable{"config/config.cfg", "list/rank.lst"};
+    for (const std::string& list : unreadable) {
+        fs::create_directories(saves / list);
+        std::ofstream(saves / list / "kept") << "the player's";
+    }
+    const std::string clear = SourcePath("tests/scripts/stage1-main-clear.txt").string();
+    const SimResult run = RunSim({"--data", data.path().string(), "--save-dir", saves.string(), "--stage", "1",
+                                  "--script", clear, "--frames", "2300", "--report"});
+    ASSERT_EQ(run.exitStatus, 0) << run.output;
+    EXPECT_EQ(ReportField(run.report, "scene"), "22");
+    EXPECT_EQ(ReportField(run.report, "elapsed_seconds"), "32");
+    EXPECT_EQ(ReportField(run.report, "music.level"), "2");  // the data tree's settings
+    EXPECT_EQ(ReadFileBytes(saves / "list" / "select.lst"), "/1,2,3,4,5,6\r\n1,0,0,0,0,0\r\n");
+    for (const std::string& list : unreadable) {
+        EXPECT_EQ(ReadFileBytes(saves / list / "kept"), "the player's") << list;
+        EXPECT_EQ(ReadFileBytes(data.path() / list), ReadFileBytes(SourcePath("content/" + list))) << list;
+    }
+    const SimResult title = RunSim({"--data", data.path().string(), "--save-dir", saves.string(), "--script",
+                                    WriteScript("z.txt", "30 Z\n"), "--frames", "200", "--report"});
+    EXPECT_EQ(ReportField(title.report, "scene"), "6");
 }
 
 }  // namespace

@@ -87,9 +87,13 @@ int SeedSaveDirectory() {
         const fs::path to = fs::path(SaveDirectory()) / folder;
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
-            if (!entry.is_regular_file(error) || IsFile((to / entry.path().filename()).string())) continue;
+            // Whatever already stands in a list's place (a copy, or a folder
+            // that cannot be read as one) is the player's and is left alone.
+            const fs::path target = to / entry.path().filename();
+            const bool taken = fs::symlink_status(target, error).type() != fs::file_type::not_found;
+            if (!entry.is_regular_file(error) || taken) continue;
             fs::create_directories(to, error);
-            if (!fs::copy_file(entry.path(), to / entry.path().filename(), error)) result = -1;
+            if (!fs::copy_file(entry.path(), target, error)) result = -1;
         }
     }
     return result;
