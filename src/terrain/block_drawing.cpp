@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "effects/screen_shake.hpp"
+#include "terrain/block_behaviours.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
@@ -25,12 +26,18 @@ void ForEachCell(const CellWindow& w, Draw draw) {
 
 }  // namespace
 
+// A platform that moves, lifts or crumbles has the plain platform's picture number (the
+// map code gives it), so its mark, chosen by its behaviour, is laid over that picture.
 void DrawBlocks() {
     const CellWindow w = WindowSpan(Camera.x - 500, Camera.x + 1500, Camera.y - 500, Camera.y + 1500);
     ForEachCell(w, [](const BlockCell& cell) {
         if (cell.image < 0 || cell.image >= kBlockImageCount) return;
-        kit::DrawImage(static_cast<int>(ScreenX(cell.x)), static_cast<int>(ScreenY(cell.y)),
-                       BlockImages[cell.image], true);
+        const int x = static_cast<int>(ScreenX(cell.x)), y = static_cast<int>(ScreenY(cell.y));
+        kit::DrawImage(x, y, BlockImages[cell.image], true);
+        const BlockMotion motion = MotionOf(cell.behaviour);
+        if (motion != BlockMotion::Stays) {
+            kit::DrawImage(x, y, PlatformMarks[static_cast<int>(motion) - static_cast<int>(BlockMotion::Moves)], true);
+        }
     });
 }
 

@@ -32,6 +32,7 @@ protected:
         BlockImages.fill(-1);
         WaterFrames.fill(-1);
         IceImages.fill(-1);
+        PlatformMarks.fill(-1);
         CartImage = BalloonImage = -1;
     }
     // A plain picture of one colour.
@@ -61,6 +62,22 @@ TEST_F(TerrainDrawing, BlocksAtTheirScreenPlaceWithTheShake) {
     EXPECT_EQ(kit::ReadScreenPixel(121, 138), kWhite);
     // The water cell (image 30) and the empty cells are not block pictures.
     EXPECT_EQ(kit::ReadScreenPixel(130, 70), kBlack);
+}
+
+TEST_F(TerrainDrawing, PlatformsThatDoNotStayCarryTheMarkOfTheirBehaviour) {
+    constexpr kit::Colour kGreen = 0x00FF00, kBlue = 0x0000FF;
+    BlockImages[2] = Picture(80, 80, kWhite);  // the one platform picture of all these codes
+    PlatformMarks = {Picture(20, 20, kRed), Picture(20, 20, kGreen), Picture(20, 20, kBlue)};
+    // stays, moves (shuttle, diagonal, circle), lifts (up first, down first), crumbles, and the
+    // launcher '7', which has the platform picture but is not a platform that moves by itself
+    ASSERT_EQ(LoadMapText("-rqyuDv7\n        "), 0);
+    DrawBlocks();
+    const kit::Colour expected[] = {kWhite, kRed, kRed, kRed, kGreen, kGreen, kBlue, kWhite};
+    for (int column = 0; column < 8; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(kit::ReadScreenPixel(column * 80 + 5, 5), expected[column]);
+        EXPECT_EQ(kit::ReadScreenPixel(column * 80 + 40, 40), kWhite);  // the mark lies over the picture
+    }
 }
 
 TEST_F(TerrainDrawing, WaterNearTheHeroineInItsFrameOfForty) {

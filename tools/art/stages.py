@@ -282,6 +282,12 @@ def sign(th, angle):
             arrow(40, 31, angle, "#ffffff", 14)]
 
 
+def scenery(parts):
+    """A decoration that stands in front of nothing: no outline, no bright snow top, and half
+    see-through, so it sits back behind what can be stood on."""
+    return [group(parts, opacity=0.55)]
+
+
 def block_set(n):
     th = THEMES[n]
     body = BODIES[th["style"]]
@@ -295,13 +301,14 @@ def block_set(n):
         "sb1": lambda: launcher(th, -45),
         "goal": lambda: goal_pad(th),
         "ib02": lambda: breakable_ice(),
-        "y1": lambda: [ellipse(40, 66, 34, 16, fill=th["dark"], stroke=OUTLINE, stroke_width=1.2),
-                       ellipse(26, 60, 16, 12, fill=th["body"]), ellipse(52, 58, 18, 13, fill=th["body"]),
-                       path("M8,62 Q20,46 40,52 Q60,44 74,60 Q60,54 40,58 Q20,52 8,62 Z", fill=th["snow"])],
+        "y1": lambda: scenery([ellipse(40, 66, 34, 16, fill=th["dark"]),
+                               ellipse(26, 60, 16, 12, fill=th["body"]), ellipse(52, 58, 18, 13, fill=th["body"]),
+                               path("M8,62 Q20,46 40,52 Q60,44 74,60 Q60,54 40,58 Q20,52 8,62 Z",
+                                    fill=th["light"])]),
         "y2": lambda: sign(th, 0),
         "y3": lambda: sign(th, 180),
         "y4": lambda: sign(th, 90),
-        "y5": lambda: [pine(40, 80, 80, th["dark"], th["snow"])],
+        "y5": lambda: scenery([pine(40, 80, 80, th["dark"], th["light"])]),
     }
     for name, fn in drawers.items():
         if n == 2 and name == "y5":
@@ -361,7 +368,9 @@ def small_ice(canvas, entry):
 
 def water_frame(k):
     def draw(canvas, entry):
-        body = canvas.linear("water", [(0, "#7fd8ff", 0.75), (1, "#1f5fb0", 0.8)])
+        # see-through: the water is drawn after everything, the status display included, so
+        # whatever it covers (the HP bar, the life icons, the portrait) must still read through it
+        body = canvas.linear("water", [(0, "#7fd8ff", 0.4), (1, "#1f5fb0", 0.5)])
         phase = k * math.pi / 2
         top = [(x, 10 + 3 * math.sin(2 * math.pi * x / 80 + phase) + 1.5 * math.sin(2 * math.pi * x / 160 - phase))
                for x in range(0, 321, 8)]
@@ -376,6 +385,42 @@ def water_frame(k):
 
 for _k in range(4):
     draws(f"img/water/water{_k}.dat")(water_frame(_k))
+
+
+# ----------------------------------------------------------------- platform marks
+# Laid over the plain platform picture (slab y 12..28 under a snow cap from y 10) of a platform
+# that does not stay: steel end stops on a moving one, rails and a double arrow under a lift,
+# cracks and falling chips on a crumbling one. Neutral steel and dark lines: none of them hurts.
+STEEL, STEEL_LIT = "#8d9bb0", "#e4ecf6"
+
+
+def end_stop(x):
+    return [rect(x, 6, 7, 26, rx=2, fill=STEEL, stroke=OUTLINE, stroke_width=1.3),
+            rect(x + 1.5, 8, 2, 22, fill=STEEL_LIT), circle(x + 3.5, 19, 1.4, fill=OUTLINE)]
+
+
+@draws("img/marks/moves.dat")
+def moving_mark(canvas, entry):
+    canvas.add(*end_stop(0), *end_stop(73))
+
+
+@draws("img/marks/lifts.dat")
+def lift_mark(canvas, entry):
+    rails = []
+    for x in (9, 71):
+        rails += [path(f"M{x},28 L{x},80", stroke=OUTLINE, stroke_width=5),
+                  path(f"M{x},28 L{x},80", stroke=STEEL_LIT, stroke_width=2.5)]
+    canvas.add(*rails, arrow(40, 50, -90, STEEL_LIT, 11), arrow(40, 66, 90, STEEL_LIT, 11))
+
+
+@draws("img/marks/crumbles.dat")
+def crumbling_mark(canvas, entry):
+    crack = "#1d2638"
+    canvas.add(path("M18,10 L23,17 L19,22 L25,28 M46,10 L43,15 L49,20 L45,28 M62,12 L66,18 L63,24",
+                    stroke=crack, stroke_width=2, fill="none", stroke_linejoin="round"),
+               polygon([(30, 33), (35, 32), (34, 37)], fill=crack, opacity=0.75),
+               polygon([(52, 37), (56, 35), (57, 40)], fill=crack, opacity=0.75),
+               polygon([(40, 43), (43, 42), (42, 46)], fill=crack, opacity=0.6))
 
 
 # ----------------------------------------------------------------- stage 4 rails, cart; balloon
