@@ -288,6 +288,12 @@ def scenery(parts):
     return [group(parts, opacity=0.55)]
 
 
+# The map code 'V' selects a stage's vertical sign, which points down unless the stage's maps
+# stand it only beside lifts that go up: then it points up. (Stage 6: its one 'V' stands at the
+# foot of the lift that carries her to the upper floors.)
+VERTICAL_SIGN = {6: -90}
+
+
 def block_set(n):
     th = THEMES[n]
     body = BODIES[th["style"]]
@@ -307,7 +313,7 @@ def block_set(n):
                                     fill=th["light"])]),
         "y2": lambda: sign(th, 0),
         "y3": lambda: sign(th, 180),
-        "y4": lambda: sign(th, 90),
+        "y4": lambda: sign(th, VERTICAL_SIGN.get(n, 90)),
         "y5": lambda: scenery([pine(40, 80, 80, th["dark"], th["light"])]),
     }
     for name, fn in drawers.items():
