@@ -26,17 +26,20 @@ void ForEachCell(const CellWindow& w, Draw draw) {
 
 }  // namespace
 
-// A platform that moves, lifts or crumbles has the plain platform's picture number (the
-// map code gives it), so its mark, chosen by its behaviour, is laid over that picture.
+int BlockPictureLeft(const BlockCell& cell) {
+    return cell.image == kPlatformImage ? static_cast<int>(MotionOf(cell.behaviour)) * kCellSize : 0;
+}
+
 void DrawBlocks() {
     const CellWindow w = WindowSpan(Camera.x - 500, Camera.x + 1500, Camera.y - 500, Camera.y + 1500);
     ForEachCell(w, [](const BlockCell& cell) {
         if (cell.image < 0 || cell.image >= kBlockImageCount) return;
         const int x = static_cast<int>(ScreenX(cell.x)), y = static_cast<int>(ScreenY(cell.y));
-        kit::DrawImage(x, y, BlockImages[cell.image], true);
-        const BlockMotion motion = MotionOf(cell.behaviour);
-        if (motion != BlockMotion::Stays) {
-            kit::DrawImage(x, y, PlatformMarks[static_cast<int>(motion) - static_cast<int>(BlockMotion::Moves)], true);
+        if (cell.image == kPlatformImage) {
+            kit::DrawImagePart(x, y, BlockPictureLeft(cell), 0, kCellSize, kCellSize,
+                               BlockImages[cell.image], true);
+        } else {
+            kit::DrawImage(x, y, BlockImages[cell.image], true);
         }
     });
 }

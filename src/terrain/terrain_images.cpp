@@ -16,7 +16,6 @@ std::array<kit::ImageHandle, N> NoImages() {
 std::array<kit::ImageHandle, kBlockImageCount> BlockImages = NoImages<kBlockImageCount>();
 std::array<kit::ImageHandle, 2> IceImages = NoImages<2>();
 std::array<kit::ImageHandle, kWaterFrameCount> WaterFrames = NoImages<kWaterFrameCount>();
-std::array<kit::ImageHandle, kPlatformMarkCount> PlatformMarks = NoImages<kPlatformMarkCount>();
 kit::ImageHandle CartImage = -1;
 kit::ImageHandle BalloonImage = -1;
 
@@ -28,6 +27,4 @@ void LoadTerrainImages() {
         std::snprintf(path, sizeof path, "dat/img/water/water%d.dat", i);
         WaterFrames[i] = kit::LoadImage(path);
     }
-    PlatformMarks = {kit::LoadImage("dat/img/marks/moves.dat"), kit::LoadImage("dat/img/marks/lifts.dat"),
-                     kit::LoadImage("dat/img/marks/crumbles.dat")};
 }

@@ -32,17 +32,30 @@ protected:
         BlockImages.fill(-1);
         WaterFrames.fill(-1);
         IceImages.fill(-1);
-        PlatformMarks.fill(-1);
         CartImage = BalloonImage = -1;
     }
     // A plain picture of one colour.
     kit::ImageHandle Picture(int width, int height, kit::Colour colour) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFF000000u | colour);
+        return Save(s);
+    }
+    // Saves the surface as a PNG, frees it and loads it as a picture.
+    kit::ImageHandle Save(SDL_Surface* s) {
         const std::string path = TempMapPath("picture" + std::to_string(pictures_++) + ".png");
         IMG_SavePNG(s, path.c_str());
         SDL_FreeSurface(s);
         return kit::LoadImage(path.c_str());
+    }
+    // Cells of 80 x 80 side by side, one colour each.
+    kit::ImageHandle Strip(const std::vector<kit::Colour>& colours) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80 * static_cast<int>(colours.size()), 80, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        for (size_t i = 0; i < colours.size(); ++i) {
+            const SDL_Rect cell{80 * static_cast<int>(i), 0, 80, 80};
+            SDL_FillRect(s, &cell, 0xFF000000u | colours[i]);
+        }
+        return Save(s);
     }
     int pictures_ = 0;
 };
@@ -64,19 +77,19 @@ TEST_F(TerrainDrawing, BlocksAtTheirScreenPlaceWithTheShake) {
     EXPECT_EQ(kit::ReadScreenPixel(130, 70), kBlack);
 }
 
-TEST_F(TerrainDrawing, PlatformsThatDoNotStayCarryTheMarkOfTheirBehaviour) {
-    constexpr kit::Colour kGreen = 0x00FF00, kBlue = 0x0000FF;
-    BlockImages[2] = Picture(80, 80, kWhite);  // the one platform picture of all these codes
-    PlatformMarks = {Picture(20, 20, kRed), Picture(20, 20, kGreen), Picture(20, 20, kBlue)};
-    // stays, moves (shuttle, diagonal, circle), lifts (up first, down first), crumbles, and the
-    // launcher '7', which has the platform picture but is not a platform that moves by itself
-    ASSERT_EQ(LoadMapText("-rqyuDv7\n        "), 0);
+TEST_F(TerrainDrawing, PlatformsShowTheCellOfTheirPictureForHowTheyMove) {
+    constexpr kit::Colour kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00, kCyan = 0x00FFFF;
+    // the platform picture: stays, moves, lifts, crumbles, launches up-left, side by side
+    BlockImages[2] = Strip({kWhite, kRed, kGreen, kBlue, kYellow});
+    BlockImages[3] = BlockImages[5] = Picture(80, 80, kCyan);  // 'A' and '!' have pictures of their own
+    // stays; moves (shuttle, diagonal, circle); lifts (up first, down first); crumbles; launchers
+    ASSERT_EQ(LoadMapText("-rqyuDv7A!\n          "), 0);
     DrawBlocks();
-    const kit::Colour expected[] = {kWhite, kRed, kRed, kRed, kGreen, kGreen, kBlue, kWhite};
-    for (int column = 0; column < 8; ++column) {
+    const kit::Colour expected[] = {kWhite, kRed, kRed, kRed, kGreen, kGreen, kBlue, kYellow, kCyan, kCyan};
+    for (int column = 0; column < 10; ++column) {
         SCOPED_TRACE(column);
-        EXPECT_EQ(kit::ReadScreenPixel(column * 80 + 5, 5), expected[column]);
-        EXPECT_EQ(kit::ReadScreenPixel(column * 80 + 40, 40), kWhite);  // the mark lies over the picture
+        EXPECT_EQ(kit::ReadScreenPixel(column * 80, 0), expected[column]);
+        EXPECT_EQ(kit::ReadScreenPixel(column * 80 + 79, 79), expected[column]);  // one cell, no more
     }
 }
 

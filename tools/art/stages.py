@@ -263,6 +263,48 @@ def arrow(cx, cy, angle, colour, size=16):
     return polygon(rot, fill=colour, stroke=OUTLINE, stroke_width=1.3, stroke_linejoin="round")
 
 
+# ----------------------------------------------------------------- platforms
+# The platform picture is five cells side by side, one for each way the platform moves (the
+# map gives all of them the plain platform's picture number, the game draws the cell of the
+# platform's behaviour): it stays; it moves (steel end stops); it lifts (rails and a double
+# arrow under it); it crumbles (cracks and falling chips); it launches up-left (a spring pad).
+# Neutral steel and dark lines: none of the marks hurts.
+STEEL, STEEL_LIT = "#8d9bb0", "#e4ecf6"
+
+
+def plain_platform(th):
+    return [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
+            path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)] \
+        + icicles(th, 28, [12, 30, 52, 68])
+
+
+def end_stop(x):
+    return [rect(x, 6, 7, 26, rx=2, fill=STEEL, stroke=OUTLINE, stroke_width=1.3),
+            rect(x + 1.5, 8, 2, 22, fill=STEEL_LIT), circle(x + 3.5, 19, 1.4, fill=OUTLINE)]
+
+
+def lift_rails():
+    rails = []
+    for x in (9, 71):
+        rails += [path(f"M{x},28 L{x},80", stroke=OUTLINE, stroke_width=5),
+                  path(f"M{x},28 L{x},80", stroke=STEEL_LIT, stroke_width=2.5)]
+    return rails + [arrow(40, 50, -90, STEEL_LIT, 11), arrow(40, 66, 90, STEEL_LIT, 11)]
+
+
+def cracks():
+    crack = "#1d2638"
+    return [path("M18,10 L23,17 L19,22 L25,28 M46,10 L43,15 L49,20 L45,28 M62,12 L66,18 L63,24",
+                 stroke=crack, stroke_width=2, fill="none", stroke_linejoin="round"),
+            polygon([(30, 33), (35, 32), (34, 37)], fill=crack, opacity=0.75),
+            polygon([(52, 37), (56, 35), (57, 40)], fill=crack, opacity=0.75),
+            polygon([(40, 43), (43, 42), (42, 46)], fill=crack, opacity=0.6)]
+
+
+def platform_cells(th):
+    marks = [[], end_stop(0) + end_stop(73), lift_rails(), cracks(), launcher(th, -135)]
+    return [group(plain_platform(th) + mark, transform=f"translate({80 * k},0)") for k, mark in enumerate(marks)]
+
+
 def launcher(th, angle):
     """Spring pad whose low box spans y 10..40, with an arrow showing where it throws."""
     return [rect(4, 26, 72, 14, rx=3, fill=th["dark"], stroke=OUTLINE, stroke_width=1.2),
@@ -300,9 +342,7 @@ def block_set(n):
     drawers = {
         "b1": lambda: body(th, 10) + [face_shade(), snow_cap(th, 10)],
         "b2": lambda: body(th, 0) + [face_shade(), rect(1, 0.6, 78, 4, fill=th["snow"], opacity=0.75)],  # walls
-        "b3": lambda: [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
-                       path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)]
-        + icicles(th, 28, [12, 30, 52, 68]),
+        "b3": lambda: platform_cells(th),
         "sb0": lambda: launcher(th, -90),
         "sb1": lambda: launcher(th, -45),
         "goal": lambda: goal_pad(th),
@@ -391,42 +431,6 @@ def water_frame(k):
 
 for _k in range(4):
     draws(f"img/water/water{_k}.dat")(water_frame(_k))
-
-
-# ----------------------------------------------------------------- platform marks
-# Laid over the plain platform picture (slab y 12..28 under a snow cap from y 10) of a platform
-# that does not stay: steel end stops on a moving one, rails and a double arrow under a lift,
-# cracks and falling chips on a crumbling one. Neutral steel and dark lines: none of them hurts.
-STEEL, STEEL_LIT = "#8d9bb0", "#e4ecf6"
-
-
-def end_stop(x):
-    return [rect(x, 6, 7, 26, rx=2, fill=STEEL, stroke=OUTLINE, stroke_width=1.3),
-            rect(x + 1.5, 8, 2, 22, fill=STEEL_LIT), circle(x + 3.5, 19, 1.4, fill=OUTLINE)]
-
-
-@draws("img/marks/moves.dat")
-def moving_mark(canvas, entry):
-    canvas.add(*end_stop(0), *end_stop(73))
-
-
-@draws("img/marks/lifts.dat")
-def lift_mark(canvas, entry):
-    rails = []
-    for x in (9, 71):
-        rails += [path(f"M{x},28 L{x},80", stroke=OUTLINE, stroke_width=5),
-                  path(f"M{x},28 L{x},80", stroke=STEEL_LIT, stroke_width=2.5)]
-    canvas.add(*rails, arrow(40, 50, -90, STEEL_LIT, 11), arrow(40, 66, 90, STEEL_LIT, 11))
-
-
-@draws("img/marks/crumbles.dat")
-def crumbling_mark(canvas, entry):
-    crack = "#1d2638"
-    canvas.add(path("M18,10 L23,17 L19,22 L25,28 M46,10 L43,15 L49,20 L45,28 M62,12 L66,18 L63,24",
-                    stroke=crack, stroke_width=2, fill="none", stroke_linejoin="round"),
-               polygon([(30, 33), (35, 32), (34, 37)], fill=crack, opacity=0.75),
-               polygon([(52, 37), (56, 35), (57, 40)], fill=crack, opacity=0.75),
-               polygon([(40, 43), (43, 42), (42, 46)], fill=crack, opacity=0.6))
 
 
 # ----------------------------------------------------------------- stage 4 rails, cart; balloon
