@@ -301,8 +301,11 @@ def cracks():
 
 
 def platform_cells(th):
+    """Each cell is clipped to its own 80 x 80 (an inner svg), so no stroke spills into the next:
+    the first cell is the plain platform to the pixel."""
     marks = [[], end_stop(0) + end_stop(73), lift_rails(), cracks(), launcher(th, -135)]
-    return [group(plain_platform(th) + mark, transform=f"translate({80 * k},0)") for k, mark in enumerate(marks)]
+    return [f'<svg x="{80 * k}" y="0" width="80" height="80">' + "".join(plain_platform(th) + mark) + "</svg>"
+            for k, mark in enumerate(marks)]
 
 
 def launcher(th, angle):
