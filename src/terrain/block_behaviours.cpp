@@ -192,6 +192,14 @@ const std::array<BlockBehaviour, kBlockBehaviourCount> BlockBehaviours = {
     Launcher<kLaunchUpHolding>,                  // 36 '!'
 };
 
+BlockMotion MotionOf(int32_t behaviour) {
+    if (behaviour >= 9 && behaviour <= 12) return BlockMotion::Lifts;  // 'u' 'd' 'U' 'D': straight up and down
+    if (behaviour >= 5 && behaviour <= 28) return BlockMotion::Moves;  // the other shuttles and the circles
+    if (behaviour == 32) return BlockMotion::Crumbles;                 // 'v'
+    if (behaviour == 31) return BlockMotion::LaunchesUpLeft;           // '7'
+    return BlockMotion::Stays;
+}
+
 void UpdateBlocks() {
     const int32_t rows = MapLastRow < kMapRows ? MapLastRow : kMapRows;
     const int32_t columns = MapColumns < kMapColumnsMax ? MapColumns : kMapColumnsMax;

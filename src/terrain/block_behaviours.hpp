@@ -14,5 +14,10 @@ extern const std::array<BlockBehaviour, kBlockBehaviourCount> BlockBehaviours;
 
 // Runs every active cell of rows 0..MapLastRow-1 and moves it by its velocity.
 void UpdateBlocks();
+// How a cell of this behaviour moves, as its picture shows it: the movers, the crumbling
+// platform and the up-left launcher have the plain platform's picture number, and the
+// platform picture holds a cell for each of these.
+enum class BlockMotion { Stays, Moves, Lifts, Crumbles, LaunchesUpLeft };
+BlockMotion MotionOf(int32_t behaviour);
 // True when the heroine's feet box overlaps the cell's box.
 bool TouchedByHeroine(const BlockCell& cell);

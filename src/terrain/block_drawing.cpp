@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "effects/screen_shake.hpp"
+#include "terrain/block_behaviours.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/collision.hpp"
 #include "terrain/ice_blocks.hpp"
@@ -25,12 +26,21 @@ void ForEachCell(const CellWindow& w, Draw draw) {
 
 }  // namespace
 
+int BlockPictureLeft(const BlockCell& cell) {
+    return cell.image == kPlatformImage ? static_cast<int>(MotionOf(cell.behaviour)) * kCellSize : 0;
+}
+
 void DrawBlocks() {
     const CellWindow w = WindowSpan(Camera.x - 500, Camera.x + 1500, Camera.y - 500, Camera.y + 1500);
     ForEachCell(w, [](const BlockCell& cell) {
         if (cell.image < 0 || cell.image >= kBlockImageCount) return;
-        kit::DrawImage(static_cast<int>(ScreenX(cell.x)), static_cast<int>(ScreenY(cell.y)),
-                       BlockImages[cell.image], true);
+        const int x = static_cast<int>(ScreenX(cell.x)), y = static_cast<int>(ScreenY(cell.y));
+        if (cell.image == kPlatformImage) {
+            kit::DrawImagePart(x, y, BlockPictureLeft(cell), 0, kCellSize, kCellSize,
+                               BlockImages[cell.image], true);
+        } else {
+            kit::DrawImage(x, y, BlockImages[cell.image], true);
+        }
     });
 }
 

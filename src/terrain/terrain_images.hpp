@@ -6,6 +6,7 @@
 #include "platform/kit.hpp"
 
 constexpr int kBlockImageCount = 30;
+constexpr int kPlatformImage = 2;  // one cell per BlockMotion, side by side
 constexpr int kWaterImageFirst = 30;  // cell images from here draw the water
 constexpr int kWaterFrameCount = 4;
 

@@ -38,10 +38,24 @@ protected:
     kit::ImageHandle Picture(int width, int height, kit::Colour colour) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xFF000000u | colour);
+        return Save(s);
+    }
+    // Saves the surface as a PNG, frees it and loads it as a picture.
+    kit::ImageHandle Save(SDL_Surface* s) {
         const std::string path = TempMapPath("picture" + std::to_string(pictures_++) + ".png");
         IMG_SavePNG(s, path.c_str());
         SDL_FreeSurface(s);
         return kit::LoadImage(path.c_str());
+    }
+    // Cells of 80 x 80 side by side, one colour each.
+    kit::ImageHandle Strip(const std::vector<kit::Colour>& colours) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80 * static_cast<int>(colours.size()), 80, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        for (size_t i = 0; i < colours.size(); ++i) {
+            const SDL_Rect cell{80 * static_cast<int>(i), 0, 80, 80};
+            SDL_FillRect(s, &cell, 0xFF000000u | colours[i]);
+        }
+        return Save(s);
     }
     int pictures_ = 0;
 };
@@ -61,6 +75,22 @@ TEST_F(TerrainDrawing, BlocksAtTheirScreenPlaceWithTheShake) {
     EXPECT_EQ(kit::ReadScreenPixel(121, 138), kWhite);
     // The water cell (image 30) and the empty cells are not block pictures.
     EXPECT_EQ(kit::ReadScreenPixel(130, 70), kBlack);
+}
+
+TEST_F(TerrainDrawing, PlatformsShowTheCellOfTheirPictureForHowTheyMove) {
+    constexpr kit::Colour kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00, kCyan = 0x00FFFF;
+    // the platform picture: stays, moves, lifts, crumbles, launches up-left, side by side
+    BlockImages[2] = Strip({kWhite, kRed, kGreen, kBlue, kYellow});
+    BlockImages[3] = BlockImages[5] = Picture(80, 80, kCyan);  // 'A' and '!' have pictures of their own
+    // stays; moves (shuttle, diagonal, circle); lifts (up first, down first); crumbles; launchers
+    ASSERT_EQ(LoadMapText("-rqyuDv7A!\n          "), 0);
+    DrawBlocks();
+    const kit::Colour expected[] = {kWhite, kRed, kRed, kRed, kGreen, kGreen, kBlue, kYellow, kCyan, kCyan};
+    for (int column = 0; column < 10; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(kit::ReadScreenPixel(column * 80, 0), expected[column]);
+        EXPECT_EQ(kit::ReadScreenPixel(column * 80 + 79, 79), expected[column]);  // one cell, no more
+    }
 }
 
 TEST_F(TerrainDrawing, WaterNearTheHeroineInItsFrameOfForty) {

@@ -98,7 +98,7 @@ POSES = {
     "img/stage4/e01.dat": ("sedrun", lambda t: rig.stand_pose(t, front_arm=(170 - 120 * t, 10),
                                                                 back_arm=(150 - 120 * t, 10), held=pickaxe,
                                                                 sprayer_angle=170 - 120 * t, expression="angry")),
-    "img/stage6/y00.dat": ("orlenz", lambda t: hover(t, held=staff("#d080ff"), sprayer_angle=10,
+    "img/stage6/y00.dat": ("orlenz", lambda t: hover(t, held=staff("#40ffb0"), sprayer_angle=10,
                                                        expression="normal")),
     "img/stage6/y01.dat": ("orlenz", lambda t: hover(t, front_arm=(95, 0), held=staff("#ffffff"),
                                                        sprayer_angle=60, expression="angry")),

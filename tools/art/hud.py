@@ -116,6 +116,7 @@ for _d in range(10):
     draws(f"img/inter_face/limit_num/{_d}.dat")(label_drawer(str(_d), "white", 30))
     draws(f"img/inter_face/f_num/{_d}.dat")(label_drawer(str(_d), "ice", 66))
 
-draws("img/inter_face/f_num/freez.dat")(label_drawer("フリーズ！", "ice", 40))
+# smaller than its box: the popup's place at the foot of the screen is fixed and lies over the floor
+draws("img/inter_face/f_num/freez.dat")(label_drawer("フリーズ！", "ice", 30))
 draws("img/inter_face/f_num/byou.dat")(label_drawer("秒", "ice", 54))
 draws("img/inter_face/cleartime.dat")(label_drawer("クリアタイム", "gold", 30))

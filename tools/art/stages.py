@@ -263,6 +263,51 @@ def arrow(cx, cy, angle, colour, size=16):
     return polygon(rot, fill=colour, stroke=OUTLINE, stroke_width=1.3, stroke_linejoin="round")
 
 
+# ----------------------------------------------------------------- platforms
+# The platform picture is five cells side by side, one for each way the platform moves (the
+# map gives all of them the plain platform's picture number, the game draws the cell of the
+# platform's behaviour): it stays; it moves (steel end stops); it lifts (rails and a double
+# arrow under it); it crumbles (cracks and falling chips); it launches up-left (a spring pad).
+# Neutral steel and dark lines: none of the marks hurts.
+STEEL, STEEL_LIT = "#8d9bb0", "#e4ecf6"
+
+
+def plain_platform(th):
+    return [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
+            path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)] \
+        + icicles(th, 28, [12, 30, 52, 68])
+
+
+def end_stop(x):
+    return [rect(x, 6, 7, 26, rx=2, fill=STEEL, stroke=OUTLINE, stroke_width=1.3),
+            rect(x + 1.5, 8, 2, 22, fill=STEEL_LIT), circle(x + 3.5, 19, 1.4, fill=OUTLINE)]
+
+
+def lift_rails():
+    rails = []
+    for x in (9, 71):
+        rails += [path(f"M{x},28 L{x},80", stroke=OUTLINE, stroke_width=5),
+                  path(f"M{x},28 L{x},80", stroke=STEEL_LIT, stroke_width=2.5)]
+    return rails + [arrow(40, 50, -90, STEEL_LIT, 11), arrow(40, 66, 90, STEEL_LIT, 11)]
+
+
+def cracks():
+    crack = "#1d2638"
+    return [path("M18,10 L23,17 L19,22 L25,28 M46,10 L43,15 L49,20 L45,28 M62,12 L66,18 L63,24",
+                 stroke=crack, stroke_width=2, fill="none", stroke_linejoin="round"),
+            polygon([(30, 33), (35, 32), (34, 37)], fill=crack, opacity=0.75),
+            polygon([(52, 37), (56, 35), (57, 40)], fill=crack, opacity=0.75),
+            polygon([(40, 43), (43, 42), (42, 46)], fill=crack, opacity=0.6)]
+
+
+def platform_cells(th):
+    """Each cell is clipped to its own 80 x 80 (an inner svg), so no stroke spills into the next:
+    the first cell is the plain platform to the pixel."""
+    marks = [[], end_stop(0) + end_stop(73), lift_rails(), cracks(), launcher(th, -135)]
+    return [f'<svg x="{80 * k}" y="0" width="80" height="80">' + "".join(plain_platform(th) + mark) + "</svg>"
+            for k, mark in enumerate(marks)]
+
+
 def launcher(th, angle):
     """Spring pad whose low box spans y 10..40, with an arrow showing where it throws."""
     return [rect(4, 26, 72, 14, rx=3, fill=th["dark"], stroke=OUTLINE, stroke_width=1.2),
@@ -282,26 +327,37 @@ def sign(th, angle):
             arrow(40, 31, angle, "#ffffff", 14)]
 
 
+def scenery(parts):
+    """A decoration that stands in front of nothing: no outline, no bright snow top, and half
+    see-through, so it sits back behind what can be stood on."""
+    return [group(parts, opacity=0.55)]
+
+
+# The map code 'V' selects a stage's vertical sign, which points down unless the stage's maps
+# stand it only beside lifts that go up: then it points up. (Stage 6: its one 'V' stands at the
+# foot of the lift that carries her to the upper floors.)
+VERTICAL_SIGN = {6: -90}
+
+
 def block_set(n):
     th = THEMES[n]
     body = BODIES[th["style"]]
     drawers = {
         "b1": lambda: body(th, 10) + [face_shade(), snow_cap(th, 10)],
         "b2": lambda: body(th, 0) + [face_shade(), rect(1, 0.6, 78, 4, fill=th["snow"], opacity=0.75)],  # walls
-        "b3": lambda: [rect(1, 12, 78, 16, rx=3, fill=th["body"], stroke=OUTLINE, stroke_width=1.2),
-                       path("M4,22 L76,22", stroke=th["dark"], stroke_width=1.5), snow_cap(th, 10, depth=7)]
-        + icicles(th, 28, [12, 30, 52, 68]),
+        "b3": lambda: platform_cells(th),
         "sb0": lambda: launcher(th, -90),
         "sb1": lambda: launcher(th, -45),
         "goal": lambda: goal_pad(th),
         "ib02": lambda: breakable_ice(),
-        "y1": lambda: [ellipse(40, 66, 34, 16, fill=th["dark"], stroke=OUTLINE, stroke_width=1.2),
-                       ellipse(26, 60, 16, 12, fill=th["body"]), ellipse(52, 58, 18, 13, fill=th["body"]),
-                       path("M8,62 Q20,46 40,52 Q60,44 74,60 Q60,54 40,58 Q20,52 8,62 Z", fill=th["snow"])],
+        "y1": lambda: scenery([ellipse(40, 66, 34, 16, fill=th["dark"]),
+                               ellipse(26, 60, 16, 12, fill=th["body"]), ellipse(52, 58, 18, 13, fill=th["body"]),
+                               path("M8,62 Q20,46 40,52 Q60,44 74,60 Q60,54 40,58 Q20,52 8,62 Z",
+                                    fill=th["light"])]),
         "y2": lambda: sign(th, 0),
         "y3": lambda: sign(th, 180),
-        "y4": lambda: sign(th, 90),
-        "y5": lambda: [pine(40, 80, 80, th["dark"], th["snow"])],
+        "y4": lambda: sign(th, VERTICAL_SIGN.get(n, 90)),
+        "y5": lambda: scenery([pine(40, 80, 80, th["dark"], th["light"])]),
     }
     for name, fn in drawers.items():
         if n == 2 and name == "y5":
@@ -361,7 +417,9 @@ def small_ice(canvas, entry):
 
 def water_frame(k):
     def draw(canvas, entry):
-        body = canvas.linear("water", [(0, "#7fd8ff", 0.75), (1, "#1f5fb0", 0.8)])
+        # see-through: the water is drawn after everything, the status display included, so
+        # whatever it covers (the HP bar, the life icons, the portrait) must still read through it
+        body = canvas.linear("water", [(0, "#7fd8ff", 0.4), (1, "#1f5fb0", 0.5)])
         phase = k * math.pi / 2
         top = [(x, 10 + 3 * math.sin(2 * math.pi * x / 80 + phase) + 1.5 * math.sin(2 * math.pi * x / 160 - phase))
                for x in range(0, 321, 8)]

@@ -15,6 +15,7 @@
 #include "map_scan.hpp"
 #include "platform/kit.hpp"
 #include "terrain/block_behaviours.hpp"
+#include "terrain/block_drawing.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/terrain_images.hpp"
@@ -81,9 +82,11 @@ public:
         if (e.x1 == e.x2 && e.y1 == e.y2) return;
         Line(P(e.x1), P(e.y1), P(e.x2), P(e.y2), c);
     }
-    void Picture(SDL_Surface* picture, double worldX, double worldY, double worldW, double worldH) {
+    // The whole picture, or its part from (part->x, part->y) when given.
+    void Picture(SDL_Surface* picture, double worldX, double worldY, double worldW, double worldH,
+                 const SDL_Rect* part = nullptr) {
         SDL_Rect r{P(worldX), P(worldY), P(worldX + worldW) - P(worldX), P(worldY + worldH) - P(worldY)};
-        SDL_BlitScaled(picture, nullptr, surface_, &r);
+        SDL_BlitScaled(picture, part, surface_, &r);
     }
 
 private:
@@ -175,7 +178,8 @@ void DrawCells(Canvas& canvas, const Pictures& pictures, int columns, int rows) 
             SDL_Surface* picture =
                 cell.image >= 0 && cell.image < kBlockImageCount ? pictures.blocks[cell.image] : nullptr;
             if (picture != nullptr) {
-                canvas.Picture(picture, cell.x, cell.y, kCellSize, kCellSize);
+                const SDL_Rect part{BlockPictureLeft(cell), 0, kCellSize, kCellSize};
+                canvas.Picture(picture, cell.x, cell.y, kCellSize, kCellSize, &part);
             } else if (cell.width > 0) {
                 canvas.FillWorld(cell.left, cell.top, cell.right, cell.bottom, CellColour(cell));
             } else {
