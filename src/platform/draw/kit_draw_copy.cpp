@@ -46,7 +46,7 @@ struct Stretch {
 // Up to 512 x 512 pixels each, within 16 MB: a stage-1 boss fight keeps
 // about a hundred stretches alive at once (turning flames, spray particles).
 KeptSurfaces<Stretch, 512>& Kept() {
-    static KeptSurfaces<Stretch, 512> stretches(512 * 512, 16u << 20);
+    static KeptSurfaces<Stretch, 512> stretches(512 * 512, 8u << 20);
     return stretches;
 }
 
