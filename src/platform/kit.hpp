@@ -5,6 +5,7 @@
 // virtual clock, scripted input, audio mixed into a buffer).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -240,6 +241,13 @@ int CloseFile(FileHandle file);
 void SeedRandom(std::uint32_t seed);
 void RestartRandom();                       // the stream again from the last seed given
 int RandomInt(int n);                       // uniform 0..n inclusive
+
+// ---------------------------------------------------------------- memory
+// Sets a large table of zero-initialised static storage to zeros. Its whole
+// pages go back to the system, which hands out zeroed pages again where they
+// are next written, instead of being written over: a table sized for the
+// largest use then holds memory only for the part the current use writes.
+void ZeroTable(void* table, std::size_t bytes);
 
 // ---------------------------------------------------------------- capture for tools
 // Writes the current frame (the back buffer) as PNG. 0 ok. Call it after

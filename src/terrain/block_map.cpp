@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/game_state.hpp"
@@ -220,7 +219,9 @@ int ReadMapByte(std::FILE* file) {
     return b == EOF ? 255 : b;
 }
 
-void ClearBlockMap() { std::memset(static_cast<void*>(&BlockMap), 0, sizeof BlockMap); }
+// A map fills a corner of the table (the shipped ones at most 25 of its 100
+// rows and 108 of its 300 columns): the rest of its 10 MB stays out of memory.
+void ClearBlockMap() { kit::ZeroTable(&BlockMap, sizeof BlockMap); }
 
 namespace {
 // Ends the line at (row, column): the line feed fills its cell as an empty

@@ -3,6 +3,7 @@
 // and back to the title, with no life lost; in Japanese, and with the same
 // script in English, whose conversations have the same pages.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <fstream>
@@ -32,6 +33,14 @@ TEST_P(FullGame, ScriptPlaysFromTheTitleToTheEndingAndBack) {
                                   "--frames", "80000", "--trace", trace.string(), "--memory-log",
                                   memory.string(), "--report"});
     ASSERT_EQ(run.exitStatus, 0) << run.output;
+    // The whole game never holds more than 160 MB (it peaks at about 145 MB,
+    // in the fourth boss fight, with the turns and stretches its effects keep).
+    // The largest child this test has waited for is the simulator.
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    constexpr long kPeakKbAtMost = 160'000;
+    std::printf("peak: %ld kB resident\n", children.ru_maxrss);
+    EXPECT_LE(children.ru_maxrss, kPeakKbAtMost);
     EXPECT_EQ(ReportField(run.report, "stats.deaths"), "0");
     EXPECT_EQ(ReportField(run.report, "player.lives"), "3");
     // Every boss's hit points were taken: 5, 3, 5, 5, 12 and 5.

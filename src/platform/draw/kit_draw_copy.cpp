@@ -43,10 +43,12 @@ struct Stretch {
     SDL_Surface* surface = nullptr;  // at least w x h
 };
 
-// Up to 512 x 512 pixels each, within 16 MB: a stage-1 boss fight keeps
+// Up to 512 x 512 pixels each, within 8 MB: a stage-1 boss fight keeps
 // about a hundred stretches alive at once (turning flames, spray particles).
+// Twice the budget kept only 3 % more of the whole game's stretching, for 8 MB
+// more at its peak.
 KeptSurfaces<Stretch, 512>& Kept() {
-    static KeptSurfaces<Stretch, 512> stretches(512 * 512, 16u << 20);
+    static KeptSurfaces<Stretch, 512> stretches(512 * 512, 8u << 20);
     return stretches;
 }
 
