@@ -77,7 +77,9 @@ TEST(LanguageTexts, EveryProgramTextHasAGlyphAndTheEnglishOnesHoldNoJapaneseByte
         }
     }
     for (const std::string& text : TextsOf(kEnglishHintTexts)) {
-        if (text != kHintKeyUpDown && text != kHintKeyLeftRight) EXPECT_TRUE(Ascii(text)) << text;
+        if (text != kHintKeyUpDown && text != kHintKeyLeftRight) {
+            EXPECT_TRUE(Ascii(text)) << text;
+        }
     }
     // The message boxes are drawn by the system, in UTF-8.
     for (const std::string& text : TextsOf(kEnglishMessageTexts)) EXPECT_TRUE(Ascii(text)) << text;
@@ -159,7 +161,9 @@ TEST_F(SavedLanguage, TheChoiceIsWrittenAsAListAndABadFileIsIgnored) {
         WriteFile(c.bytes);
         EXPECT_EQ(ReadSavedLanguage(), c.language) << c.bytes;
         EXPECT_EQ(!kit::DebugLogLines().empty(), c.reported) << c.bytes;
-        if (c.language.empty()) EXPECT_EQ(StartLanguage(""), "ja") << "the locale's";
+        if (c.language.empty()) {
+            EXPECT_EQ(StartLanguage(""), "ja") << "the locale's";
+        }
     }
 }
 
