@@ -22,7 +22,6 @@ target_link_options(frostline PRIVATE
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
-  -sSTACK_SIZE=1048576
   -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','UTF8ToString']"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$ENV']")
