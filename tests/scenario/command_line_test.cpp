@@ -72,6 +72,8 @@ TEST(CommandLine, EveryNamedInputIsCheckedBeforeTheRun) {
         {"frostline --data " + missing, 1, missing},
         {"frostline --record", 2, "--record"},
         {"frostline --vsync sometimes", 2, "sometimes"},
+        {"frostline --seed -1", 2, "-1"},
+        {"frostline --seed 4294967296", 2, "4294967296"},
         {"frostline-maptool render " + map + " " + missing + ".png --enemies " + missing, 1, missing},
         {"frostline-maptool render " + map + " " + missing + ".png --data " + missing, 1, missing},
         {"frostline-maptool check " + map + " --stage 0", 2, "--stage"},
