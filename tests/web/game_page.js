@@ -1,0 +1,131 @@
+// What the browser tests share: where the site, the simulator and the data are, a
+// headless Chromium with a profile of its own, the game's page and the hooks it exposes,
+// and keys held for a number of the game's frames.
+'use strict';
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+const {serve} = require('./server');
+
+const SOURCE_DIR = path.resolve(__dirname, '..', '..');
+const SITE_DIR = process.env.FROSTLINE_WEB_SITE || path.join(SOURCE_DIR, 'build-web', 'site');
+const BUILD_DIR = process.env.FROSTLINE_BUILD_DIR || path.join(SOURCE_DIR, 'build');
+const SIM = process.env.FROSTLINE_SIM || path.join(BUILD_DIR, 'frostline-sim');
+const DATA_DIR = process.env.FROSTLINE_DATA || path.join(BUILD_DIR, 'dat');
+
+// A folder for one test's files, unique to this process and test, removed at the end
+// unless FROSTLINE_KEEP_TEST_FILES is set (to look at the screenshots).
+function testDir(t, name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), `frostline-web-${process.pid}-${name}-`));
+  t.after(() => {
+    if (process.env.FROSTLINE_KEEP_TEST_FILES) {
+      console.log(`# ${name}: files kept in ${dir}`);
+    } else {
+      fs.rmSync(dir, {recursive: true, force: true});
+    }
+  });
+  return dir;
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+}
+
+// The site served on 127.0.0.1 and a headless Chromium whose profile (and so the page's
+// saved files) lives in dir; both end with the test.
+async function startBrowser(t, dir) {
+  assert.ok(fs.existsSync(path.join(SITE_DIR, 'index.html')), `no site in ${SITE_DIR}: run make web`);
+  const server = await serve(SITE_DIR);
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    userDataDir: path.join(dir, 'profile'),
+    args: ['--no-sandbox', '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+           '--disable-backgrounding-occluded-windows', '--autoplay-policy=no-user-gesture-required'],
+    defaultViewport: {width: 1024, height: 768},
+  });
+  t.after(async () => {
+    await browser.close();
+    await server.close();
+  });
+  return {browser, url: server.url};
+}
+
+// The page's address with the game's command line (each argument a `arg` parameter).
+function gameUrl(siteUrl, args = []) {
+  const url = new URL('index.html', siteUrl);
+  for (const arg of args) url.searchParams.append('arg', arg);
+  return url.href;
+}
+
+// Opens the game and waits for its first frames; what the game prints goes to errors
+// when it looks like a failure, so a test can show it.
+async function openGame(browser, siteUrl, args = []) {
+  const page = await browser.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page.errors.push(message.text());
+  });
+  await page.goto(gameUrl(siteUrl, args), {waitUntil: 'load'});
+  await waitForFrame(page, 3);
+  return page;
+}
+
+// The hooks the web build gives the page (see src/app/web_hooks): the number of frames
+// run, the back buffer's hash as --pixel-trace writes it, the last frame's times.
+async function gameState(page) {
+  return page.evaluate(() => {
+    const game = Module.frostline;
+    return {frame: game.frame(), hash: game.pixelHash(), updateMs: game.lastUpdateMs(),
+            drawMs: game.lastDrawMs()};
+  });
+}
+
+async function frame(page) {
+  return page.evaluate(() => (window.Module && Module.frostline ? Module.frostline.frame() : -1));
+}
+
+async function waitForFrame(page, target, timeoutMs = 60000) {
+  await page.waitForFunction((n) => window.Module && Module.frostline && Module.frostline.frame() >= n,
+                             {timeout: timeoutMs, polling: 'raf'}, target);
+  return frame(page);
+}
+
+async function waitFrames(page, count) {
+  return waitForFrame(page, (await frame(page)) + count);
+}
+
+// Holds a key (a puppeteer key name) for at least frames of the game's frames.
+async function hold(page, key, frames = 3) {
+  await page.keyboard.down(key);
+  await waitFrames(page, frames);
+  await page.keyboard.up(key);
+  await waitFrames(page, 2);
+}
+
+// Writes what --record has recorded so far and returns the replay script's text.
+async function recording(page) {
+  return page.evaluate(() => Module.frostline.flushRecording());
+}
+
+// Runs the native simulator; returns its standard output.
+function runSim(args) {
+  return execFileSync(SIM, ['--data', DATA_DIR, ...args], {encoding: 'utf8', maxBuffer: 1 << 28});
+}
+
+// The simulator's saves start from the shipped lists in content/, as the site's do.
+function freshSaveDir(dir) {
+  const saves = path.join(dir, 'saves');
+  for (const folder of ['config', 'list']) {
+    fs.cpSync(path.join(SOURCE_DIR, 'content', folder), path.join(saves, folder), {recursive: true});
+  }
+  return saves;
+}
+
+module.exports = {SOURCE_DIR, SITE_DIR, SIM, DATA_DIR, testDir, startBrowser, gameUrl, openGame, gameState,
+                  frame, waitForFrame, waitFrames, hold, recording, runSim, freshSaveDir};

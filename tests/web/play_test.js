@@ -1,0 +1,96 @@
+// From the title into stage-1 play in headless Chromium: screenshots of the title, a
+// conversation and the play, and the frames the browser drew equal, hash for hash, to
+// the native simulator's frames replaying the input the browser recorded.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {test} = require('node:test');
+const game = require('./game_page');
+
+// Collects {frame, hash} in every animation frame of the page, while the game runs.
+function startSampler(page) {
+  return page.evaluate(() => {
+    window.frostlineSamples = [];
+    const sample = () => {
+      const f = Module.frostline.frame();
+      const last = window.frostlineSamples[window.frostlineSamples.length - 1];
+      if (!last || last.frame !== f) window.frostlineSamples.push({frame: f, hash: Module.frostline.pixelHash()});
+      if (!window.frostlineStopSampling) requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+  });
+}
+
+async function stopSampler(page) {
+  return page.evaluate(() => {
+    window.frostlineStopSampling = true;
+    return window.frostlineSamples;
+  });
+}
+
+async function screenshot(page, dir, name) {
+  const file = path.join(dir, `web-${name}.png`);
+  await page.screenshot({path: file});
+  return file;
+}
+
+function readPixelTrace(file) {
+  const hashes = new Map();
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const [f, hash] = line.split(' ');
+    if (hash) hashes.set(Number(f), hash);
+  }
+  return hashes;
+}
+
+test('title to stage-1 play in the browser draws the simulator\'s frames for the same input', async (t) => {
+  const dir = game.testDir(t, 'play');
+  const {browser, url} = await game.startBrowser(t, dir);
+  const page = await game.openGame(browser, url, ['--lang', 'en', '--record', '/tmp/play.txt']);
+  await startSampler(page);
+
+  // The opening picture, skipped with Z: the title fades in and takes keys 66 frames later.
+  await game.waitForFrame(page, 10);
+  await game.hold(page, 'z');
+  await game.waitFrames(page, 80);
+  const shots = [await screenshot(page, dir, 'title')];
+  // New game: a 64-frame fade, then the first conversation types itself.
+  await game.hold(page, 'z');
+  await game.waitFrames(page, 140);
+  shots.push(await screenshot(page, dir, 'conversation'));
+  // The fast-text key races through its pages; stage 1 starts after them.
+  await game.hold(page, 'c', 120);
+  await game.waitFrames(page, 90);
+  await game.hold(page, 'ArrowRight', 100);
+  await game.hold(page, 'z', 20);
+  await game.hold(page, 'ArrowUp', 8);
+  await game.hold(page, 'ArrowRight', 40);
+  shots.push(await screenshot(page, dir, 'stage-play'));
+
+  const samples = await stopSampler(page);
+  const script = await game.recording(page);
+  assert.deepEqual(page.errors, []);
+  for (const shot of shots) assert.ok(fs.statSync(shot).size > 10000, `${shot} is a picture`);
+
+  // The simulator replays the browser's input with the browser's seed.
+  const scriptFile = path.join(dir, 'play.txt');
+  fs.writeFileSync(scriptFile, script);
+  assert.match(script, /^seed \d+$/m);
+  const last = samples[samples.length - 1].frame;
+  const traceFile = path.join(dir, 'pixels.txt');
+  const output = game.runSim(['--script', scriptFile, '--lang', 'en', '--frames', String(last + 1),
+                              '--save-dir', game.freshSaveDir(dir), '--pixel-trace', traceFile, '--report']);
+  const report = JSON.parse(output.trim().split('\n').pop());
+  assert.equal(report.scene, 21, 'the replay ends in stage play');
+  assert.equal(report.stage, 1);
+
+  const trace = readPixelTrace(traceFile);
+  const compared = samples.filter((s) => s.frame >= 0 && s.frame <= last);
+  assert.ok(compared.length >= 100, `only ${compared.length} frames sampled`);
+  const differing = compared.filter((s) => trace.get(s.frame) !== s.hash);
+  assert.deepEqual(differing.slice(0, 5).map((s) => `frame ${s.frame}: browser ${s.hash}, simulator ${trace.get(s.frame)}`),
+                   [], `${differing.length} of ${compared.length} frames differ`);
+  // The frames compared show different pictures: the hashes see what is drawn.
+  assert.ok(new Set(compared.map((s) => s.hash)).size > 20);
+});

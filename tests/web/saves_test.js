@@ -1,0 +1,56 @@
+// Saves survive a reload: the language chosen on the title and a level changed in the
+// options screen are written to the browser's storage, and the reloaded game starts with
+// them. The simulator, replaying the first visit's input, says what the files must hold.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {test} = require('node:test');
+const game = require('./game_page');
+
+// The saved lists as the page's game sees them.
+async function savedLists(page) {
+  return page.evaluate(() => Module.frostline.savedFiles());
+}
+
+test('a setting and the language chosen in the browser are kept after a reload', async (t) => {
+  const dir = game.testDir(t, 'saves');
+  const {browser, url} = await game.startBrowser(t, dir);
+  // No --lang: the game starts in the browser's language (English here) and keeps a choice.
+  const page = await game.openGame(browser, url, ['--record', '/tmp/saves.txt']);
+  await game.waitForFrame(page, 10);
+  await game.hold(page, 'z');           // skip the opening picture
+  await game.waitFrames(page, 80);
+  await game.hold(page, 'ArrowRight');  // the other language: Japanese
+  await game.hold(page, 'ArrowDown');   // options
+  await game.hold(page, 'z');
+  await game.waitFrames(page, 60);
+  await game.hold(page, 'ArrowDown');   // the BGM row
+  await game.hold(page, 'ArrowDown');
+  await game.hold(page, 'ArrowRight');  // one level louder
+  await game.hold(page, 'ArrowDown');   // the effects row
+  await game.hold(page, 'ArrowDown');   // confirm
+  await game.hold(page, 'z');
+  await game.waitFrames(page, 60);
+  const script = await game.recording(page);
+
+  // The simulator plays the same input from the shipped lists and writes its own files.
+  const scriptFile = path.join(dir, 'first-visit.txt');
+  fs.writeFileSync(scriptFile, script);
+  const saves = game.freshSaveDir(dir);
+  game.runSim(['--script', scriptFile, '--lang', 'en', '--save-dir', saves]);
+  const expected = {
+    config: fs.readFileSync(path.join(saves, 'config', 'config.cfg'), 'latin1'),
+    lang: fs.readFileSync(path.join(saves, 'config', 'lang.cfg'), 'latin1'),
+  };
+  const shipped = fs.readFileSync(path.join(game.SOURCE_DIR, 'content', 'config', 'config.cfg'), 'latin1');
+  assert.notEqual(expected.config, shipped, 'the input changed a setting');
+  assert.match(expected.lang, /ja/);
+
+  await page.reload({waitUntil: 'load'});
+  await game.waitForFrame(page, 3);
+  const kept = await savedLists(page);
+  assert.equal(kept.config, expected.config);
+  assert.equal(kept.lang, expected.lang);
+  assert.deepEqual(page.errors, []);
+});
