@@ -55,15 +55,40 @@ async function startBrowser(t, dir) {
   return {browser, url: server.url};
 }
 
-// The page's address with the game's command line (each argument a `arg` parameter).
+// The page's address with the game's command line (?args=, words separated by spaces).
 function gameUrl(siteUrl, args = []) {
   const url = new URL('index.html', siteUrl);
-  for (const arg of args) url.searchParams.append('arg', arg);
+  if (args.length) url.searchParams.set('args', args.join(' '));
   return url.href;
 }
 
-// Opens the game and waits for its first frames; what the game prints goes to errors
-// when it looks like a failure, so a test can show it.
+// What the web build exports to the page (src/app/main_browser.cpp), as plain functions:
+// the frames run so far, the back buffer's hash as --pixel-trace writes it, the last
+// frame's update and drawing times, the end of the --record file, and the saved files.
+// Installed before the page's own script, so every document of the page has them.
+function installHooks() {
+  window.frostlineHooks = {
+    ready: () => !!(window.Module && Module.calledRun && Module._frostline_frame_count),
+    frames: () => Module._frostline_frame_count(),
+    pixelHash: () => UTF8ToString(Module._frostline_pixel_hash()),
+    updateMs: () => Module._frostline_update_ms(),
+    drawMs: () => Module._frostline_draw_ms(),
+    endRecording: (file) => {
+      Module._frostline_end_recording();
+      return FS.readFile(file, {encoding: 'utf8'});
+    },
+    savedFile: (name) => {
+      try {
+        return new TextDecoder('latin1').decode(FS.readFile('/saves/frostline/' + name));
+      } catch (error) {
+        return null;
+      }
+    },
+  };
+}
+
+// Opens the game and waits for its first frames; errors on the page are kept in
+// page.errors, so a test can show them.
 async function openGame(browser, siteUrl, args = []) {
   const page = await browser.newPage();
   page.errors = [];
@@ -71,46 +96,38 @@ async function openGame(browser, siteUrl, args = []) {
   page.on('console', (message) => {
     if (message.type() === 'error') page.errors.push(message.text());
   });
+  await page.evaluateOnNewDocument(installHooks);
   await page.goto(gameUrl(siteUrl, args), {waitUntil: 'load'});
   await waitForFrame(page, 3);
   return page;
 }
 
-// The hooks the web build gives the page (see src/app/web_hooks): the number of frames
-// run, the back buffer's hash as --pixel-trace writes it, the last frame's times.
-async function gameState(page) {
-  return page.evaluate(() => {
-    const game = Module.frostline;
-    return {frame: game.frame(), hash: game.pixelHash(), updateMs: game.lastUpdateMs(),
-            drawMs: game.lastDrawMs()};
-  });
-}
-
-async function frame(page) {
-  return page.evaluate(() => (window.Module && Module.frostline ? Module.frostline.frame() : -1));
+// The frames the game has run (frame frames - 1 of the simulator's traces is the last).
+async function frames(page) {
+  return page.evaluate(() => (frostlineHooks.ready() ? frostlineHooks.frames() : 0));
 }
 
 async function waitForFrame(page, target, timeoutMs = 60000) {
-  await page.waitForFunction((n) => window.Module && Module.frostline && Module.frostline.frame() >= n,
+  await page.waitForFunction((n) => frostlineHooks.ready() && frostlineHooks.frames() >= n,
                              {timeout: timeoutMs, polling: 'raf'}, target);
-  return frame(page);
+  return frames(page);
 }
 
 async function waitFrames(page, count) {
-  return waitForFrame(page, (await frame(page)) + count);
+  return waitForFrame(page, (await frames(page)) + count);
 }
 
-// Holds a key (a puppeteer key name) for at least frames of the game's frames.
-async function hold(page, key, frames = 3) {
+// Holds a key (a puppeteer key name) for at least that many of the game's frames.
+async function hold(page, key, count = 3) {
   await page.keyboard.down(key);
-  await waitFrames(page, frames);
+  await waitFrames(page, count);
   await page.keyboard.up(key);
   await waitFrames(page, 2);
 }
 
-// Writes what --record has recorded so far and returns the replay script's text.
-async function recording(page) {
-  return page.evaluate(() => Module.frostline.flushRecording());
+// Ends the --record file (nothing after it is recorded) and returns the replay script.
+async function endRecording(page, file) {
+  return page.evaluate((name) => frostlineHooks.endRecording(name), file);
 }
 
 // Runs the native simulator; returns its standard output.
@@ -127,5 +144,5 @@ function freshSaveDir(dir) {
   return saves;
 }
 
-module.exports = {SOURCE_DIR, SITE_DIR, SIM, DATA_DIR, testDir, startBrowser, gameUrl, openGame, gameState,
-                  frame, waitForFrame, waitFrames, hold, recording, runSim, freshSaveDir};
+module.exports = {SOURCE_DIR, SITE_DIR, SIM, DATA_DIR, testDir, startBrowser, gameUrl, openGame, frames,
+                  waitForFrame, waitFrames, hold, endRecording, runSim, freshSaveDir};

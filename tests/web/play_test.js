@@ -8,14 +8,15 @@ const path = require('node:path');
 const {test} = require('node:test');
 const game = require('./game_page');
 
-// Collects {frame, hash} in every animation frame of the page, while the game runs.
+// Collects {frame, hash} in every animation frame of the page while the game runs: the
+// last frame run and the back buffer it left.
 function startSampler(page) {
   return page.evaluate(() => {
     window.frostlineSamples = [];
     const sample = () => {
-      const f = Module.frostline.frame();
+      const f = frostlineHooks.frames() - 1;
       const last = window.frostlineSamples[window.frostlineSamples.length - 1];
-      if (!last || last.frame !== f) window.frostlineSamples.push({frame: f, hash: Module.frostline.pixelHash()});
+      if (!last || last.frame !== f) window.frostlineSamples.push({frame: f, hash: frostlineHooks.pixelHash()});
       if (!window.frostlineStopSampling) requestAnimationFrame(sample);
     };
     requestAnimationFrame(sample);
@@ -47,7 +48,7 @@ function readPixelTrace(file) {
 test('title to stage-1 play in the browser draws the simulator\'s frames for the same input', async (t) => {
   const dir = game.testDir(t, 'play');
   const {browser, url} = await game.startBrowser(t, dir);
-  const page = await game.openGame(browser, url, ['--lang', 'en', '--record', '/tmp/play.txt']);
+  const page = await game.openGame(browser, url, ['--lang', 'en', '--seed', '1', '--record', '/tmp/play.txt']);
   await startSampler(page);
 
   // The opening picture, skipped with Z: the title fades in and takes keys 66 frames later.
@@ -69,14 +70,14 @@ test('title to stage-1 play in the browser draws the simulator\'s frames for the
   shots.push(await screenshot(page, dir, 'stage-play'));
 
   const samples = await stopSampler(page);
-  const script = await game.recording(page);
+  const script = await game.endRecording(page, '/tmp/play.txt');
   assert.deepEqual(page.errors, []);
   for (const shot of shots) assert.ok(fs.statSync(shot).size > 10000, `${shot} is a picture`);
 
   // The simulator replays the browser's input with the browser's seed.
   const scriptFile = path.join(dir, 'play.txt');
   fs.writeFileSync(scriptFile, script);
-  assert.match(script, /^seed \d+$/m);
+  assert.match(script, /^seed 1$/m);
   const last = samples[samples.length - 1].frame;
   const traceFile = path.join(dir, 'pixels.txt');
   const output = game.runSim(['--script', scriptFile, '--lang', 'en', '--frames', String(last + 1),

@@ -8,9 +8,10 @@ const path = require('node:path');
 const {test} = require('node:test');
 const game = require('./game_page');
 
-// The saved lists as the page's game sees them.
+// The saved settings and language as the page's game finds them.
 async function savedLists(page) {
-  return page.evaluate(() => Module.frostline.savedFiles());
+  return page.evaluate(() => ({config: frostlineHooks.savedFile('config/config.cfg'),
+                               lang: frostlineHooks.savedFile('config/lang.cfg')}));
 }
 
 test('a setting and the language chosen in the browser are kept after a reload', async (t) => {
@@ -32,7 +33,7 @@ test('a setting and the language chosen in the browser are kept after a reload',
   await game.hold(page, 'ArrowDown');   // confirm
   await game.hold(page, 'z');
   await game.waitFrames(page, 60);
-  const script = await game.recording(page);
+  const script = await game.endRecording(page, '/tmp/saves.txt');
 
   // The simulator plays the same input from the shipped lists and writes its own files.
   const scriptFile = path.join(dir, 'first-visit.txt');
