@@ -130,9 +130,48 @@ async function endRecording(page, file) {
   return page.evaluate((name) => frostlineHooks.endRecording(name), file);
 }
 
+// Collects {frame, hash} in every animation frame of the page while the game runs: the
+// last frame run and the back buffer it left.
+function startSampler(page) {
+  return page.evaluate(() => {
+    window.frostlineSamples = [];
+    const sample = () => {
+      const f = frostlineHooks.frames() - 1;
+      const last = window.frostlineSamples[window.frostlineSamples.length - 1];
+      if (!last || last.frame !== f) window.frostlineSamples.push({frame: f, hash: frostlineHooks.pixelHash()});
+      if (!window.frostlineStopSampling) requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+  });
+}
+
+async function stopSampler(page) {
+  return page.evaluate(() => {
+    window.frostlineStopSampling = true;
+    return window.frostlineSamples;
+  });
+}
+
+// frame -> hash of a simulator's --pixel-trace file.
+function readPixelTrace(file) {
+  const hashes = new Map();
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const [f, hash] = line.split(' ');
+    if (hash) hashes.set(Number(f), hash);
+  }
+  return hashes;
+}
+
+// The sampled frames whose hash is not the simulator's for that frame, as readable lines.
+function framesUnlike(samples, trace) {
+  return samples.filter((s) => trace.get(s.frame) !== s.hash)
+    .map((s) => `frame ${s.frame}: browser ${s.hash}, simulator ${trace.get(s.frame)}`);
+}
+
 // Runs the native simulator; returns its standard output.
 function runSim(args) {
-  return execFileSync(SIM, ['--data', DATA_DIR, ...args], {encoding: 'utf8', maxBuffer: 1 << 28});
+  return execFileSync(SIM, ['--data', DATA_DIR, ...args],
+                      {encoding: 'utf8', maxBuffer: 1 << 28, stdio: ['ignore', 'pipe', 'pipe']});
 }
 
 // The simulator's saves start from the shipped lists in content/, as the site's do.
@@ -145,4 +184,5 @@ function freshSaveDir(dir) {
 }
 
 module.exports = {SOURCE_DIR, SITE_DIR, SIM, DATA_DIR, testDir, startBrowser, gameUrl, openGame, frames,
-                  waitForFrame, waitFrames, hold, endRecording, runSim, freshSaveDir};
+                  waitForFrame, waitFrames, hold, endRecording, startSampler, stopSampler, readPixelTrace, framesUnlike, runSim,
+                  freshSaveDir};

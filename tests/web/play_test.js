@@ -8,48 +8,17 @@ const path = require('node:path');
 const {test} = require('node:test');
 const game = require('./game_page');
 
-// Collects {frame, hash} in every animation frame of the page while the game runs: the
-// last frame run and the back buffer it left.
-function startSampler(page) {
-  return page.evaluate(() => {
-    window.frostlineSamples = [];
-    const sample = () => {
-      const f = frostlineHooks.frames() - 1;
-      const last = window.frostlineSamples[window.frostlineSamples.length - 1];
-      if (!last || last.frame !== f) window.frostlineSamples.push({frame: f, hash: frostlineHooks.pixelHash()});
-      if (!window.frostlineStopSampling) requestAnimationFrame(sample);
-    };
-    requestAnimationFrame(sample);
-  });
-}
-
-async function stopSampler(page) {
-  return page.evaluate(() => {
-    window.frostlineStopSampling = true;
-    return window.frostlineSamples;
-  });
-}
-
 async function screenshot(page, dir, name) {
   const file = path.join(dir, `web-${name}.png`);
   await page.screenshot({path: file});
   return file;
 }
 
-function readPixelTrace(file) {
-  const hashes = new Map();
-  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    const [f, hash] = line.split(' ');
-    if (hash) hashes.set(Number(f), hash);
-  }
-  return hashes;
-}
-
 test('title to stage-1 play in the browser draws the simulator\'s frames for the same input', async (t) => {
   const dir = game.testDir(t, 'play');
   const {browser, url} = await game.startBrowser(t, dir);
   const page = await game.openGame(browser, url, ['--lang', 'en', '--seed', '1', '--record', '/tmp/play.txt']);
-  await startSampler(page);
+  await game.startSampler(page);
 
   // The opening picture, skipped with Z: the title fades in and takes keys 66 frames later.
   await game.waitForFrame(page, 10);
@@ -69,7 +38,7 @@ test('title to stage-1 play in the browser draws the simulator\'s frames for the
   await game.hold(page, 'ArrowRight', 40);
   shots.push(await screenshot(page, dir, 'stage-play'));
 
-  const samples = await stopSampler(page);
+  const samples = await game.stopSampler(page);
   const script = await game.endRecording(page, '/tmp/play.txt');
   assert.deepEqual(page.errors, []);
   for (const shot of shots) assert.ok(fs.statSync(shot).size > 10000, `${shot} is a picture`);
@@ -86,12 +55,11 @@ test('title to stage-1 play in the browser draws the simulator\'s frames for the
   assert.equal(report.scene, 21, 'the replay ends in stage play');
   assert.equal(report.stage, 1);
 
-  const trace = readPixelTrace(traceFile);
+  const trace = game.readPixelTrace(traceFile);
   const compared = samples.filter((s) => s.frame >= 0 && s.frame <= last);
   assert.ok(compared.length >= 100, `only ${compared.length} frames sampled`);
-  const differing = compared.filter((s) => trace.get(s.frame) !== s.hash);
-  assert.deepEqual(differing.slice(0, 5).map((s) => `frame ${s.frame}: browser ${s.hash}, simulator ${trace.get(s.frame)}`),
-                   [], `${differing.length} of ${compared.length} frames differ`);
+  const unlike = game.framesUnlike(compared, trace);
+  assert.deepEqual(unlike.slice(0, 5), [], `${unlike.length} of ${compared.length} frames differ`);
   // The frames compared show different pictures: the hashes see what is drawn.
   assert.ok(new Set(compared.map((s) => s.hash)).size > 20);
 });
