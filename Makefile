@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 DEB_BUILD ?= build-deb
 
-.PHONY: play check web-check fuzz deps configure build install uninstall deb clean
+.PHONY: play check web-check fuzz deps configure build install uninstall deb web clean
 
 deps:
 	scripts/install-deps
@@ -59,6 +59,12 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFROSTLINE_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+# The game for a browser: a static site in build-web/site/ (Emscripten, with its
+# libraries built once from Debian's sources into build-web/deps/).
+web: configure
+	cmake --build $(BUILD) -j $(JOBS) --target data
+	scripts/build-web $(BUILD)/dat build-web
 
 clean:
 	rm -rf $(BUILD) build-fuzz $(DEB_BUILD)

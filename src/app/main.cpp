@@ -3,6 +3,7 @@
 // Command line (none of it is kept in the saved settings):
 //   --data DIR            the data tree (default: searched, see kit::DataSearchPlaces)
 //   --record FILE         write the play's input as a replay script for frostline-sim
+//   --seed N              the random seed (default: from the clock)
 //   --vsync auto|on|off   tie frames to the display (auto: only on a display near 60 Hz)
 //   --integer-scale on|off  whole-number scaling when the window has room (default off)
 //   --present auto|texture|surface  how frames reach the window (auto: the window
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/main_browser.hpp"
 #include "core/input_script.hpp"
 #include "core/program_version.hpp"
 #include "frontend/language.hpp"
@@ -26,13 +28,15 @@
 namespace {
 
 const char* const kUsage =
-    "usage: frostline [--data DIR] [--record FILE] [--vsync auto|on|off] [--integer-scale on|off]\n"
+    "usage: frostline [--data DIR] [--record FILE] [--seed N] [--vsync auto|on|off] [--integer-scale on|off]\n"
     "                 [--present auto|texture|surface] [--window-size WxH] [--lang ja|en] [--help] [--version]\n";
 
 struct GameOptions {
     std::string dataDir;
     std::string recordPath;
     std::string language;  // empty: the saved choice, else the locale's
+    bool seedGiven = false;
+    std::uint32_t seed = 0;
     kit::WindowOptions window;
     bool help = false;
     bool version = false;
@@ -54,6 +58,12 @@ bool ParseValue(const std::string& flag, const std::string& value, GameOptions& 
         options.dataDir = value;
     } else if (flag == "--record") {
         options.recordPath = value;
+    } else if (flag == "--seed") {
+        char* end = nullptr;
+        const unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
+        if (value.empty() || value[0] == '-' || *end != '\0' || seed > UINT32_MAX) return false;
+        options.seed = static_cast<std::uint32_t>(seed);
+        options.seedGiven = true;
     } else if (flag == "--vsync" && (value == "auto" || value == "on" || value == "off")) {
         options.window.vsync = value == "auto" ? kit::WindowOptions::VsyncAuto
                                : value == "on" ? kit::WindowOptions::VsyncOn
@@ -80,9 +90,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             (flag == "--help" ? options.help : options.version) = true;
             continue;
         }
-        if (flag != "--data" && flag != "--record" && flag != "--vsync" && flag != "--integer-scale" &&
-            flag != "--window-size" && flag != "--lang" &&
-            flag != "--present") {
+        if (flag != "--data" && flag != "--record" && flag != "--seed" && flag != "--vsync" &&
+            flag != "--integer-scale" && flag != "--window-size" && flag != "--lang" && flag != "--present") {
             error = "unknown argument " + flag;
             return false;
         }
@@ -133,8 +142,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!kit::FindDataTree(options.dataDir, error)) return ReportMissingData(error);
-    const auto seed =
-        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto seed = options.seedGiven ? options.seed
+                                        : static_cast<std::uint32_t>(
+                                              std::chrono::system_clock::now().time_since_epoch().count());
     kit::SeedRandom(seed);
     kit::SetWindowOptions(options.window);
     kit::SetLanguage(StartLanguage(options.language));
@@ -148,9 +158,13 @@ int main(int argc, char** argv) {
     if (StartProgram() != 0) {
         return -1;
     }
+#ifdef __EMSCRIPTEN__
+    RunFramesInBrowser(RecordFrameInput, CloseRecording);
+#else
     while (RunOneFrame()) {
         RecordFrameInput();
     }
     kit::EndPlatform();
     return 0;
+#endif
 }

@@ -32,7 +32,7 @@ struct SimRun {
     SimOptions options;
     InputScript script;
     InputRecorder recorder;
-    FrameTimer timer;
+    FrameTimer timer{true};
     long long frames = 0;
     bool untilSceneReached = false;
     bool finished = false;

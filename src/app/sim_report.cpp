@@ -16,25 +16,6 @@
 #include "platform/kit.hpp"
 #include "player/player.hpp"
 
-void FrameTimer::DispatchBegin() {
-    dispatchStart_ = Clock::now();
-    drawInFrameMs_ = 0;
-    drewInFrame_ = false;
-}
-
-void FrameTimer::DrawBegin() { drawStart_ = Clock::now(); }
-
-void FrameTimer::DrawEnd() {
-    drawInFrameMs_ += std::chrono::duration<double, std::milli>(Clock::now() - drawStart_).count();
-    drewInFrame_ = true;
-}
-
-void FrameTimer::DispatchEnd() {
-    const double total = std::chrono::duration<double, std::milli>(Clock::now() - dispatchStart_).count();
-    updateMs.push_back(total - drawInFrameMs_);
-    if (drewInFrame_) drawMs.push_back(drawInFrameMs_);
-}
-
 namespace {
 // A JSON value already written out.
 struct Json {

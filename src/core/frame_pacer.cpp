@@ -29,6 +29,8 @@ int32_t WaitForSlot(int32_t now) {
 }
 }  // namespace
 
+int32_t PaceWaitMs(int32_t now) { return WaitForSlot(now); }
+
 void PaceFrame(const PaceClock& clock) {
     const int32_t wait = WaitForSlot(clock.now());
     if (wait > 0) {

@@ -19,4 +19,7 @@ struct PaceClock {
 // Sleeps out the rest of the frame's slot, then records the frame's end.
 void PaceFrame(const PaceClock& clock);
 void PaceFrame();
+// How long PaceFrame would sleep at time now (0 or less: not at all). A loop
+// that must not sleep (the browser's) waits for this instead.
+int32_t PaceWaitMs(int32_t now);
 void ResetFramePacer();

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/kit_state.hpp"
 
 namespace kit {
@@ -45,6 +49,20 @@ bool WriteAtomically(const std::string& path, const std::string& bytes) {
     return ok;
 }
 
+// In a browser the save folder is the page's persistent storage (IndexedDB),
+// loaded before the game starts (app/browser_start.js); what is written is
+// copied back at once.
+bool Persist(bool written) {
+#ifdef __EMSCRIPTEN__
+    if (written) {
+        EM_ASM(FS.syncfs(false, function(error) {
+            if (error) console.error('frostline: the saves could not be stored', error);
+        }););
+    }
+#endif
+    return written;
+}
+
 }  // namespace
 
 void SetSaveDirectory(const std::string& dir) { detail::State().saveDir = dir; }
@@ -74,7 +92,7 @@ int WriteSavedFile(const char* datPath, const std::string& bytes) {
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(saved).parent_path(), error);
-    return WriteAtomically(saved, bytes) ? 0 : -1;
+    return Persist(WriteAtomically(saved, bytes)) ? 0 : -1;
 }
 
 void SetListsInDataTree(bool allowed) { detail::State().listsInDataTree = allowed; }

@@ -86,7 +86,11 @@ std::string ConvertSjis(const std::string& sjis) {
     if (ascii) return sjis;
     auto it = t.converted.find(sjis);
     if (it != t.converted.end()) return it->second;
+    // Microsoft's Shift-JIS (CP932) where the C library has it; the browser
+    // build's (musl) knows only plain Shift-JIS, which reads every character the
+    // game's texts use the same way.
     if (t.sjisToUtf8 == reinterpret_cast<iconv_t>(-1)) t.sjisToUtf8 = iconv_open("UTF-8", "CP932");
+    if (t.sjisToUtf8 == reinterpret_cast<iconv_t>(-1)) t.sjisToUtf8 = iconv_open("UTF-8", "SHIFT_JIS");
     std::string out;
     if (t.sjisToUtf8 != reinterpret_cast<iconv_t>(-1)) {
         iconv(t.sjisToUtf8, nullptr, nullptr, nullptr, nullptr);

@@ -274,6 +274,11 @@ int GetTimeMs() {
 }
 
 void SleepMs(int ms) {
+#ifdef __EMSCRIPTEN__
+    // A page never blocks: the browser's loop waits for the frame's slot
+    // between animation frames instead (app/main_browser.cpp).
+    ms = 0;
+#endif
     if (ms <= 0) return;
     if (IsHeadless())
         State().virtualMs += ms;
@@ -327,6 +332,11 @@ bool AskYesNo(const char* utf8Text, const char* utf8Caption) {
         std::fprintf(stderr, "[%s] %s -> No\n", utf8Caption ? utf8Caption : "", utf8Text ? utf8Text : "");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A page asks nothing: No (the full-screen question's No is a window; the
+    // page has its own full-screen button).
+    return false;
+#endif
     const char* text = utf8Text ? utf8Text : "";
     const char* caption = utf8Caption ? utf8Caption : "";
     int answer = AskWithDesktopBox(text, caption);

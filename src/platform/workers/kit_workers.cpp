@@ -53,6 +53,11 @@ void WorkerLoop() {
 }  // namespace
 
 void RunInBackground(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: the job runs here, to the same result.
+    job();
+    return;
+#endif
     Workers& pool = Pool();
     std::lock_guard lock(pool.mutex);
     if (pool.threads.empty()) {

@@ -1,0 +1,24 @@
+// The start of the game in a browser, put before the compiled program (emcc --pre-js).
+// Before main runs:
+// - the command line: Module.arguments when the page sets them, else the page
+//   address's ?args=... (words separated by spaces), e.g. ?args=--record%20/rec.txt;
+// - the data tree is the preloaded package at /dat (FROSTLINE_DATA);
+// - the saves ($XDG_DATA_HOME/frostline, so /saves/frostline) live in the browser's
+//   persistent storage (IndexedDB), loaded here; the game stores them again after
+//   every write (platform/files/kit_saved_files.cpp).
+if (!Module['arguments'] && typeof location !== 'undefined') {
+  const words = new URLSearchParams(location.search).get('args');
+  if (words) Module['arguments'] = words.split(' ').filter(function (word) { return word !== ''; });
+}
+Module['preRun'] = [].concat(Module['preRun'] || []);
+Module['preRun'].push(function () {
+  ENV['FROSTLINE_DATA'] = '/dat';
+  ENV['XDG_DATA_HOME'] = '/saves';
+  FS.mkdir('/saves');
+  FS.mount(IDBFS, {}, '/saves');
+  addRunDependency('frostline-saves');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('frostline: the saves could not be loaded', error);
+    removeRunDependency('frostline-saves');
+  });
+});
