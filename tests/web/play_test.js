@@ -46,6 +46,7 @@ test('title to stage-1 play in the browser draws the simulator\'s frames for the
   // The simulator replays the browser's input with the browser's seed.
   const scriptFile = path.join(dir, 'play.txt');
   fs.writeFileSync(scriptFile, script);
+  fs.writeFileSync(path.join(dir, 'browser-pixels.txt'), samples.map((s) => `${s.frame} ${s.hash}\n`).join(''));
   assert.match(script, /^seed 1$/m);
   const last = samples[samples.length - 1].frame;
   const traceFile = path.join(dir, 'pixels.txt');
