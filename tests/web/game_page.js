@@ -79,7 +79,8 @@ function installHooks() {
     },
     savedFile: (name) => {
       try {
-        return new TextDecoder('latin1').decode(FS.readFile('/saves/frostline/' + name));
+        // byte for byte, as Node reads 'latin1' (a TextDecoder's latin1 is windows-1252)
+        return Array.from(FS.readFile('/saves/frostline/' + name), (b) => String.fromCharCode(b)).join('');
       } catch (error) {
         return null;
       }
@@ -162,6 +163,15 @@ function readPixelTrace(file) {
   return hashes;
 }
 
+// The frames the browser and the simulator draw alike: those before the first key of a
+// recorded play (the opening picture). Later frames move effects by std::sin and std::cos,
+// whose last bit differs between glibc and the Emscripten libc (sin(11 * 2pi / 60), for one)
+// and then, rounded to a pixel, a snowflake can land on another one.
+function framesBeforeFirstKey(samples, script) {
+  const first = Math.min(...script.split('\n').filter((line) => /^\d+ \w+/.test(line)).map((line) => parseInt(line, 10)));
+  return samples.filter((s) => s.frame >= 0 && s.frame < first);
+}
+
 // The sampled frames whose hash is not the simulator's for that frame, as readable lines.
 function framesUnlike(samples, trace) {
   return samples.filter((s) => trace.get(s.frame) !== s.hash)
@@ -184,5 +194,5 @@ function freshSaveDir(dir) {
 }
 
 module.exports = {SOURCE_DIR, SITE_DIR, SIM, DATA_DIR, testDir, startBrowser, gameUrl, openGame, frames,
-                  waitForFrame, waitFrames, hold, endRecording, startSampler, stopSampler, readPixelTrace, framesUnlike, runSim,
+                  waitForFrame, waitFrames, hold, endRecording, startSampler, stopSampler, readPixelTrace, framesBeforeFirstKey, framesUnlike, runSim,
                   freshSaveDir};

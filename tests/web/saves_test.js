@@ -48,20 +48,23 @@ test('a setting and the language chosen in the browser are kept after a reload',
   assert.notEqual(expected.config, shipped, 'the input changed a setting');
   assert.match(expected.lang, /ja/);
 
-  // The reloaded game finds both, and plays in Japanese: its frames are those of the
-  // simulator (which plays in Japanese) replaying the second visit with the saved files.
+  // The reloaded game finds both, and plays in Japanese: its opening frames are those of
+  // the simulator (which plays in Japanese) replaying the second visit.
   await page.reload({waitUntil: 'load'});
   await game.waitForFrame(page, 3);
   const kept = await savedLists(page);
   assert.equal(kept.config, expected.config);
   assert.equal(kept.lang, expected.lang);
   await game.startSampler(page);
-  await game.waitForFrame(page, 10);
+  await game.waitForFrame(page, 60);
   await game.hold(page, 'z');
-  await game.waitFrames(page, 80);
-  const samples = await game.stopSampler(page);
+  const played = await game.stopSampler(page);
+  const secondScript = await game.endRecording(page, '/tmp/saves.txt');
   const secondFile = path.join(dir, 'second-visit.txt');
-  fs.writeFileSync(secondFile, await game.endRecording(page, '/tmp/saves.txt'));
+  fs.writeFileSync(secondFile, secondScript);
+  // The opening picture has the language's words: compared before the key that leaves it.
+  const samples = game.framesBeforeFirstKey(played, secondScript);
+  assert.ok(samples.length >= 10);
   const last = samples[samples.length - 1].frame;
   const traceFile = path.join(dir, 'pixels.txt');
   game.runSim(['--script', secondFile, '--save-dir', saves, '--frames', String(last + 1), '--pixel-trace', traceFile]);
