@@ -11,7 +11,8 @@ endif()
 add_game_library(frostline_core)
 file(GLOB GAME_MAIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/main*.cpp)
 add_executable(frostline ${GAME_MAIN_SOURCES})
-target_link_libraries(frostline PRIVATE frostline_core)
+# Static libraries: what they need in turn (libvorbis and libogg below libvorbisfile) too.
+target_link_libraries(frostline PRIVATE frostline_core ${SDL_STATIC_LDFLAGS})
 target_compile_options(frostline PRIVATE ${WARNINGS})
 set_target_properties(frostline PROPERTIES SUFFIX ".html")
 
@@ -22,10 +23,11 @@ target_link_options(frostline PRIVATE
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
-  -sSTACK_SIZE=1048576
   -sENVIRONMENT=web
+  -sMINIFY_HTML=0  # the page as written (Debian 3.1.6 cannot run its HTML minifier)
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','UTF8ToString']"
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$ENV']")
+  # What SDL's browser audio calls in Emscripten's own JavaScript.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web_library_funcs.json)
 set(WEB_LINK_DEPENDS ${WEB_START} ${WEB_DATA_STAMP})
 # The page around the canvas, when the tree has one; else Emscripten's plain page.
 if(EXISTS ${CMAKE_SOURCE_DIR}/web/shell.html)

@@ -80,6 +80,10 @@ EMSCRIPTEN_KEEPALIVE const char* frostline_pixel_hash() {
 EMSCRIPTEN_KEEPALIVE double frostline_update_ms() { return Loop.timer.lastUpdateMs; }
 EMSCRIPTEN_KEEPALIVE double frostline_draw_ms() { return Loop.timer.lastDrawMs; }
 
+// Saves the back buffer after the last frame as a PNG file (800 x 600, as the
+// simulator's --shot) in the page's files; 0 when written.
+EMSCRIPTEN_KEEPALIVE int frostline_save_screen(const char* path) { return kit::SaveScreenPng(path); }
+
 // Ends the --record file (the holds still running, the play's length) so the
 // page can read it with FS.readFile; frames after this are not recorded.
 EMSCRIPTEN_KEEPALIVE void frostline_end_recording() { Loop.endRecording(); }

@@ -1,6 +1,18 @@
 // Background threads of the kit: decoding music while it plays and pictures
 // while the game boots. The game itself stays on one thread; only the kit's
 // own decoding runs here, and its results are handed over under a lock.
+#include "platform/workers/kit_workers.hpp"
+
+#ifdef __EMSCRIPTEN__
+namespace kit::detail {
+
+// The browser build has one thread: a job runs at once, where it is handed
+// over, to the same result it has on a worker.
+void RunInBackground(std::function<void()> job) { job(); }
+void StopBackgroundWork() {}
+
+}  // namespace kit::detail
+#else
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -8,9 +20,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <thread>
-
-#include "platform/workers/kit_workers.hpp"
+#include <vector>
 
 namespace kit::detail {
 namespace {
@@ -82,3 +94,4 @@ void StopBackgroundWork() {
 }
 
 }  // namespace kit::detail
+#endif
