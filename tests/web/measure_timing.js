@@ -38,7 +38,7 @@ function simTrace(dir, scriptFile, frames) {
 }
 
 function firstFrameOf(trace, scene, stage) {
-  const row = trace.find((r) => r.scene === scene && r.stage === stage && r.sceneFrame === 0);
+  const row = trace.find((r) => r.scene === scene && r.stage === stage);
   if (!row) throw new Error(`the play never reaches scene ${scene} of stage ${stage + 1}`);
   return row.frame;
 }
