@@ -26,14 +26,14 @@ const STAGE_PLAY = 21;
 const BOSS_FIGHT = 25;
 const TIMED_FRAMES = 1800;
 
-// The frames of a simulator trace: [{frame, scene, stage, sceneFrame}].
+// The frames of a simulator trace: [{frame, scene, stage}] (stage index 0..5).
 function simTrace(dir, scriptFile, frames) {
   const traceFile = path.join(dir, 'trace.txt');
   game.runSim(['--script', scriptFile, '--frames', String(frames), '--save-dir',
                game.freshSaveDir(dir), '--trace', traceFile]);
   return fs.readFileSync(traceFile, 'utf8').trim().split('\n').map((line) => {
-    const [frame, scene, stage, sceneFrame] = line.split(' ').map(Number);
-    return {frame, scene, stage, sceneFrame};
+    const [frame, scene, stage] = line.split(' ').map(Number);
+    return {frame, scene, stage};
   });
 }
 
