@@ -47,6 +47,7 @@ async function startBrowser(t, dir) {
     args: ['--no-sandbox', '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
            '--disable-backgrounding-occluded-windows', '--autoplay-policy=no-user-gesture-required'],
     defaultViewport: {width: 1024, height: 768},
+    protocolTimeout: 10 * 60 * 1000,
   });
   t.after(async () => {
     await browser.close();

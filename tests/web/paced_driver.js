@@ -9,7 +9,7 @@
 // frame, so the times are the real ones.
 //
 // Outside the frames to be timed (realTime: [[from, to], ...]) the driver asks for the
-// next frame at once instead of at the next animation frame, so a long way to a late
+// next frame by a zero timeout instead of at the next animation frame, so a long way to a late
 // part of the game takes less than its real time.
 'use strict';
 
@@ -54,8 +54,9 @@ function installPacedDriver(changes, realTime) {
       driver.before = frame;
       const timed = realTime.some(([from, to]) => frame >= from && frame < to);
       if (timed !== driver.timed) {
-        // 1, 1: at every animation frame; 2, 0: at once (Emscripten's main loop timing modes).
-        _emscripten_set_main_loop_timing(timed ? 1 : 2, timed ? 1 : 0);
+        // 1, 1: at every animation frame; 0, 0: by a zero timeout, which leaves the page
+        // (and the test's own calls) room between frames (Emscripten's main loop timing modes).
+        _emscripten_set_main_loop_timing(timed ? 1 : 0, timed ? 1 : 0);
         driver.timed = timed;
       }
     },
