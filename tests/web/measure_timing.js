@@ -1,4 +1,6 @@
 #!/usr/bin/env node
+// Unfinished: the long run to the stage-4 boss has stalled the page (a DevTools call timed
+// out), and the simulator reports no drawing figure for a run that ends before the play.
 // Measures the game's own work per frame (update + drawing, timed inside the game) in
 // headless Chromium, in stage-1 play and in the stage-4 boss fight, beside the native
 // simulator's figures for the same frames (the game in Japanese, as the scripts play it):
