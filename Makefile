@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 DEB_BUILD ?= build-deb
 
-.PHONY: play check fuzz deps configure build install uninstall deb web clean
+.PHONY: play check web-check fuzz deps configure build install uninstall deb web clean
 
 deps:
 	scripts/install-deps
@@ -23,9 +23,15 @@ play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target frostline data
 	cd $(BUILD) && ./frostline
 
-# Install what is missing, build, run every test.
+# Install what is missing, build, run every test but the browser tests.
 check: build
-	cd $(BUILD) && ctest --output-on-failure -j 2 --timeout 900
+	cd $(BUILD) && ctest --output-on-failure -j 2 --timeout 900 -LE web
+
+# The browser tests: the web build in headless Chromium, beside the native simulator.
+web-check: web configure
+	scripts/install-web-test-deps
+	cmake --build $(BUILD) -j $(JOBS) --target frostline-sim data
+	cd $(BUILD) && ctest --output-on-failure --timeout 900 -L web
 
 # Install the game, the level tool, the simulator and the data tree under PREFIX
 # (default /usr/local), below DESTDIR when given. The list of installed files is
