@@ -67,4 +67,4 @@ web: configure
 	scripts/build-web $(BUILD)/dat build-web
 
 clean:
-	rm -rf $(BUILD) build-fuzz $(DEB_BUILD)
+	rm -rf $(BUILD) build-fuzz $(DEB_BUILD) build-web
