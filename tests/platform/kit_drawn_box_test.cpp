@@ -82,7 +82,9 @@ TEST_F(DrawnBox, AQuitAnswersNoAndIsLeftForTheGame) {
 // With no screen (SDL's dummy driver: tests, a server) nobody could answer: the
 // box is not shown and the caller takes No or OK, with the keys still queued.
 TEST_F(DrawnBox, IsNotShownWhereNoScreenShowsIt) {
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "dummy") != 0) GTEST_SKIP() << "not the dummy driver";
+    SDL_VideoQuit();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // the dummy driver offers itself only when asked by name
+    ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_Event yes = Key(SDLK_y);
     ASSERT_EQ(SDL_PushEvent(&yes), 1);
