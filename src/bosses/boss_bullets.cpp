@@ -1,7 +1,6 @@
 #include "bosses/boss_bullets.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "audio/sound_request.hpp"
@@ -12,6 +11,7 @@
 #include "effects/effects.hpp"
 #include "effects/screen_shake.hpp"
 #include "enemies/spray_particles.hpp"
+#include "platform/kit.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "world/player_record.hpp"
 
@@ -79,8 +79,8 @@ void MoveBossBullets(BossShotGroup& group) {
         if (b.active <= 0) continue;
         b.x += b.vx;
         b.y += b.vy;
-        b.x += std::cos(b.angle) * b.speed;
-        b.y += std::sin(b.angle) * b.speed;
+        b.x += kit::Cos(b.angle) * b.speed;
+        b.y += kit::Sin(b.angle) * b.speed;
         PlaceBulletBox(b);
         bool ends = OffScreen(b) && b.age > 0;
         b.age += 1;
@@ -201,7 +201,7 @@ void FireMarkedShot(int32_t group, int sound, const BossShotLook& look, double s
     MarkIceBreakingShot(group, ringImage, trailImage);
 }
 
-double AimAtHeroine() { return std::atan2(Player.y - Boss.y, Player.x - Boss.x); }
+double AimAtHeroine() { return kit::Atan2(Player.y - Boss.y, Player.x - Boss.x); }
 
 void RunBossShotGroups() {
     bool any = false;

@@ -10,6 +10,7 @@
 #include "core/state_hash.hpp"
 #include "effects/effects.hpp"
 #include "enemies/enemy.hpp"
+#include "platform/kit.hpp"
 #include "terrain/ice_blocks.hpp"
 
 namespace {
@@ -61,7 +62,7 @@ void RespondToTerrain(const BlockEdge* floor, const BlockEdge* wall) {
             Boss.airborne = 0;
             Boss.onGround = 1;
         }
-        const double floorY = std::tan(floor->angle) * (Boss.x - floor->x1) + floor->y1;
+        const double floorY = kit::Tan(floor->angle) * (Boss.x - floor->x1) + floor->y1;
         if (Boss.y + kFloorOffset > floorY) Boss.y = floorY - kFloorOffset;
     }
     if (wall != nullptr && !Boss.flying) {

@@ -3,7 +3,6 @@
 // slow aimed shots the heroine can freeze, charge a fire attack, drop to the
 // ground and release two fireballs that run along the floor and shatter ice.
 // A hit makes it flee from the heroine, stand, and start over.
-#include <cmath>
 
 #include "audio/sound_request.hpp"
 #include "bosses/boss.hpp"
@@ -46,7 +45,7 @@ void StartFlight() {
 void DriftAndFire(int32_t c) {
     if (c == 0) Boss.pose = PoseFlying;
     if (c % 60 == 30) Boss.vx = RandomSpread(kDriftSpeed);
-    Boss.vy = std::sin(c * kBobStep);
+    Boss.vy = kit::Sin(c * kBobStep);
     if (c % 40 == 20) StartBossShotGroup(PatternAimedShot);
 }
 

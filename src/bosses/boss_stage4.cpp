@@ -15,6 +15,7 @@
 #include "bosses/boss_stages.hpp"
 #include "bosses/boss_summons.hpp"
 #include "effects/effects.hpp"
+#include "platform/kit.hpp"
 #include "world/player_record.hpp"
 
 namespace {
@@ -74,7 +75,7 @@ void ProgramStep(int32_t a, int32_t program) {
     }
     const int32_t s = a - 480;
     if (program == ProgramWeak) {
-        Boss.vy = std::sin((s % 100) * kBobStep);
+        Boss.vy = kit::Sin((s % 100) * kBobStep);
         if (s % 60 == 0) StartBossShotGroup(PatternIceBreaker);
     } else if (Boss.hitPoints <= kWeakHitPoints && s % 100 == 0) {
         StartBossShotGroup(PatternIceBreaker);

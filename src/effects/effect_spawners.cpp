@@ -1,9 +1,9 @@
 // The spawners of the effect pool, one per effect kind.
-#include <cmath>
 
 #include "audio/sound_request.hpp"
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
+#include "platform/kit.hpp"
 #include "world/boss_record.hpp"
 #include "world/player_record.hpp"
 
@@ -191,7 +191,7 @@ void SpawnRing(int imageIndex, double x, double y) {
 void SpawnDashTrail(double x, double y) {
     Effect* e = TakeGlowing(EffectDashTrail, EffectSheetBullet6[3], 0.1, x, y);
     if (!e) return;
-    e->heading = e->rotation = std::atan2(Boss.vy, Boss.vx);
+    e->heading = e->rotation = kit::Atan2(Boss.vy, Boss.vx);
 }
 
 void SpawnPortalOpen(double x, double y) {

@@ -7,6 +7,7 @@
 #include "effects/effect_random.hpp"
 #include "effects/effect_slots.hpp"
 #include "effects/effects.hpp"
+#include "platform/kit.hpp"
 #include "world/boss_record.hpp"
 #include "world/player_record.hpp"
 
@@ -65,14 +66,14 @@ void UpdateSprayParticle(Effect& e, SprayCarry& carry) {
 void UpdateTimeOrb(Effect& e) {
     if (e.age >= 10 && e.age <= 59) {
         e.vx = e.vy = 0;
-        e.heading = std::atan2(kGaugeAimY - e.y, kGaugeAimX - e.x);
+        e.heading = kit::Atan2(kGaugeAimY - e.y, kGaugeAimX - e.x);
     }
     if (e.age == 60) {
-        e.vx = 20 * std::cos(e.heading);
-        e.vy = 20 * std::sin(e.heading);
+        e.vx = 20 * kit::Cos(e.heading);
+        e.vy = 20 * kit::Sin(e.heading);
     }
     e.alpha = 100 + kit::RandomInt(155);
-    e.scale = 0.3 + 0.2 * std::sin((e.age % 30) * kTurn30);
+    e.scale = 0.3 + 0.2 * kit::Sin((e.age % 30) * kTurn30);
     e.box.left += e.vx;
     e.box.right += e.vx;
     e.box.top += e.vy;
@@ -134,7 +135,7 @@ bool ApplyKindRule(Effect& e, SprayCarry& carry) {
             if (age >= 15) e.active = 0;
             break;
         case EffectDeathSpark:
-            e.vx = 2 * std::cos((age % 60) * kTurn60);
+            e.vx = 2 * kit::Cos((age % 60) * kTurn60);
             e.vy = 1 + 2 * RandomFraction();
             if (age < 10) e.alpha += 20;
             if (age >= 30 && age <= 59) e.alpha -= 8;
@@ -194,7 +195,7 @@ bool ApplyKindRule(Effect& e, SprayCarry& carry) {
             e.scale += 0.13333333333333333;
             break;
         case EffectFlame:
-            e.vx = 2 * std::sin(FlamePhase(e));
+            e.vx = 2 * kit::Sin(FlamePhase(e));
             e.rotation += kTurn60;
             if (age >= 40 && age <= 59) e.alpha -= 5;
             if (age > 60) e.active = 0;
@@ -273,8 +274,8 @@ void UpdateEffects(SupportSpeed supportVx) {
     for (int i = 0; i < kEffectSlots; ++i) {
         Effect& e = Effects[i];
         if (e.active != 1) continue;
-        e.x += std::cos(e.heading) * e.speed + e.vx;
-        e.y += std::sin(e.heading) * e.speed + e.vy;
+        e.x += kit::Cos(e.heading) * e.speed + e.vx;
+        e.y += kit::Sin(e.heading) * e.speed + e.vy;
         if (!ApplyKindRule(e, carry)) kit::DebugPrint("effect error");
     }
     RecountLiveEffects();

@@ -1,6 +1,5 @@
 // Effect emitters (patterns over many frames), the heroine's death bursts,
 // and the per-frame effects step that runs them all.
-#include <cmath>
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
@@ -8,6 +7,7 @@
 #include "effects/effect_slots.hpp"
 #include "effects/emitters.hpp"
 #include "effects/screen_shake.hpp"
+#include "platform/kit.hpp"
 #include "world/boss_record.hpp"
 #include "world/player_record.hpp"
 
@@ -41,8 +41,8 @@ void EmitTimeOrbs(EffectEmitter& em) {
             e->space = kEffectScreenSpace;
             const double d = RandomAngle();
             e->heading = e->rotation = d;
-            e->vx = 20 * std::sin(d);
-            e->vy = 20 * std::cos(d);
+            e->vx = 20 * kit::Sin(d);
+            e->vy = 20 * kit::Cos(d);
             e->boxSize = {32, 32};
             e->box = {sx - 16, sy - 16, sx + 16, sy + 16};
         }
@@ -65,8 +65,8 @@ void EmitBossCharge(EffectEmitter& em) {
             e->blend = 1;
             e->alpha = 255;
             e->heading = b;
-            e->x = em.x + 250 * std::cos(b);
-            e->y = em.y + 250 * std::sin(b);
+            e->x = em.x + 250 * kit::Cos(b);
+            e->y = em.y + 250 * kit::Sin(b);
             e->speed = -8.333333333333334;
         }
     }
@@ -89,8 +89,8 @@ void EmitBossDefeat(EffectEmitter& em) {
                 e->scale = 0.4;
                 const double g = 200 * RandomFraction() - 100;
                 const double c = RandomAngle();
-                e->x = em.x + g * std::cos(c);
-                e->y = em.y + g * std::sin(c);
+                e->x = em.x + g * kit::Cos(c);
+                e->y = em.y + g * kit::Sin(c);
             }
         }
         if (t % 30 == 0) TakePiece(EffectBurstFlashRing, EffectImages[11], 255, 0.4, em.x, em.y);

@@ -9,6 +9,7 @@
 #include "effects/screen_shake.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/spray_particles.hpp"
+#include "platform/kit.hpp"
 #include "world/player_record.hpp"
 
 namespace {
@@ -42,7 +43,7 @@ void ExtendBounds(EnemyShotGroup& group, const EnemyShot& shot, bool first) {
 }
 
 // The angle from the owner toward the heroine now.
-double AimAngle(const Enemy& owner) { return std::atan2(Player.y - owner.y, Player.x - owner.x); }
+double AimAngle(const Enemy& owner) { return kit::Atan2(Player.y - owner.y, Player.x - owner.x); }
 
 void FireShot(EnemyShotGroup& group, int32_t groupIndex, double angle) {
     const int32_t i = FindFreeEnemyShot(groupIndex);
@@ -93,8 +94,8 @@ void MoveShots(EnemyShotGroup& group) {
     for (int32_t i = 0; i < group.shotsEnd; ++i) {
         EnemyShot& shot = group.shots[i];
         if (shot.active <= 0) continue;
-        shot.x += std::cos(shot.angle) * shot.speed;
-        shot.y += std::sin(shot.angle) * shot.speed;
+        shot.x += kit::Cos(shot.angle) * shot.speed;
+        shot.y += kit::Sin(shot.angle) * shot.speed;
         PlaceShotBox(shot);
         bool ends = OffScreen(shot) && shot.age > 0;
         shot.age += 1;

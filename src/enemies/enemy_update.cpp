@@ -6,6 +6,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
 #include "enemies/enemy_steps.hpp"
+#include "platform/kit.hpp"
 #include "terrain/collision.hpp"
 #include "world/player_record.hpp"
 
@@ -83,7 +84,7 @@ void RespondToTerrain(Enemy& e) {
         if (e.vy > 0) {
             e.vy = 0;
             e.jumping = 0;
-            e.y = std::tan(floor->angle) * (e.x - floor->x1) + floor->y1 - e.height / 2;
+            e.y = kit::Tan(floor->angle) * (e.x - floor->x1) + floor->y1 - e.height / 2;
         }
         if (e.jumping > 0) e.vy = e.jumpSpeed;
         return;

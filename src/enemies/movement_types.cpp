@@ -1,10 +1,10 @@
 // The eleven movement types. Each sets the enemy's velocity, facing, flying
 // flag and animation cell from its moveCounter; some start shot groups.
-#include <cmath>
 
 #include "core/game_state.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/enemy_shots.hpp"
+#include "platform/kit.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/collision.hpp"
 #include "world/player_record.hpp"
@@ -19,7 +19,7 @@ constexpr int32_t kJumpPhase = 100;
 
 // A sine of amplitude a whose full period takes n frames of moveCounter.
 double Wave(const Enemy& e, double a, int32_t n) {
-    return a * std::sin(static_cast<double>(e.moveCounter % n) * kTwoPi / n);
+    return a * kit::Sin(static_cast<double>(e.moveCounter % n) * kTwoPi / n);
 }
 
 void Animate(Enemy& e) { e.animFrame = (e.moveCounter % 24) / 6; }

@@ -242,6 +242,19 @@ void SeedRandom(std::uint32_t seed);
 void RestartRandom();                       // the stream again from the last seed given
 int RandomInt(int n);                       // uniform 0..n inclusive
 
+// ---------------------------------------------------------------- angles
+// The game's sine, cosine, tangent and vector angle: each returns the double
+// nearest the exact value (correctly rounded), so a play gives the same results
+// bit for bit whatever C library and processor run it (the C library's own
+// functions differ in the last bit between libraries, and glibc's between
+// processors). Exact for |x| <= 2^20; beyond, x is first taken modulo the
+// double nearest 2 pi (defined, no longer exact). NaN and infinities give NaN;
+// Atan2 follows the C standard for zeros and infinities.
+double Sin(double x);
+double Cos(double x);
+double Tan(double x);
+double Atan2(double y, double x);
+
 // ---------------------------------------------------------------- memory
 // Sets a large table of zero-initialised static storage to zeros. Its whole
 // pages go back to the system, which hands out zeroed pages again where they

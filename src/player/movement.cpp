@@ -1,9 +1,9 @@
 // The heroine's steering, jump, terrain contact and motion.
-#include <cmath>
 
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
+#include "platform/kit.hpp"
 #include "player/player.hpp"
 #include "terrain/block_map.hpp"
 #include "terrain/carts_balloons.hpp"
@@ -29,7 +29,7 @@ bool Pressed(PadAction action) { return ActionPressed(action); }
 
 // Height of a segment's line at the heroine's x.
 double LineY(const BlockEdge& edge) {
-    return std::tan(edge.angle) * (Player.x - edge.x1) + edge.y1;
+    return kit::Tan(edge.angle) * (Player.x - edge.x1) + edge.y1;
 }
 
 bool IsFlat(const BlockEdge& edge) { return edge.angle == 0.0; }
@@ -38,8 +38,8 @@ bool IsFlat(const BlockEdge& edge) { return edge.angle == 0.0; }
 void TurnAlongFloor(const BlockEdge& floor) {
     if (IsFlat(floor)) return;
     const double vx = Player.vx;
-    Player.vx = vx * std::cos(floor.angle);
-    Player.vy = vx * std::sin(floor.angle);
+    Player.vx = vx * kit::Cos(floor.angle);
+    Player.vy = vx * kit::Sin(floor.angle);
 }
 
 void Land() {
@@ -199,7 +199,7 @@ void ResolveTerrainContact() {
             Player.y = LineY(*mapCeiling) + 40;
         } else if (iceCeiling) {
             Player.vy = 0;
-            Player.y = LineY(*iceCeiling) + 40 + 50 * std::sin(iceCeiling->angle);
+            Player.y = LineY(*iceCeiling) + 40 + 50 * kit::Sin(iceCeiling->angle);
         }
 
         if (mapFloor) {

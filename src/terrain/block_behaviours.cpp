@@ -1,9 +1,8 @@
 #include "terrain/block_behaviours.hpp"
 
-#include <cmath>
-
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
+#include "platform/kit.hpp"
 #include "terrain/carts_balloons.hpp"
 #include "terrain/ice_blocks.hpp"
 #include "world/player_record.hpp"
@@ -67,8 +66,8 @@ constexpr double kCirclePhases[] = {0.0, 1.570796315, 3.14159263, 4.712388945};
 template <int Quarter, int S>
 void CircleMover(BlockCell& cell) {
     const double theta = (cell.timer % 400) * kCircleStep + kCirclePhases[Quarter];
-    cell.vx = S * 5 * std::cos(theta);
-    cell.vy = 5 * std::sin(theta);
+    cell.vx = S * 5 * kit::Cos(theta);
+    cell.vy = 5 * kit::Sin(theta);
 }
 
 // ---------------------------------------------------------------- launchers

@@ -1,6 +1,5 @@
 #include "terrain/block_map.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -12,7 +11,7 @@
 BlockGrid BlockMap;
 
 BlockEdge MakeEdge(double x1, double y1, double x2, double y2) {
-    return BlockEdge{x1, y1, x2, y2, std::atan2(y2 - y1, x2 - x1)};
+    return BlockEdge{x1, y1, x2, y2, kit::Atan2(y2 - y1, x2 - x1)};
 }
 
 void MoveCell(BlockCell& cell, double dx, double dy) {

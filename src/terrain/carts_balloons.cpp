@@ -1,10 +1,9 @@
 #include "terrain/carts_balloons.hpp"
 
-#include <cmath>
-
 #include "audio/sound_request.hpp"
 #include "core/game_state.hpp"
 #include "core/input.hpp"
+#include "platform/kit.hpp"
 #include "terrain/collision.hpp"
 #include "world/player_record.hpp"
 
@@ -47,8 +46,8 @@ void FollowRails(BlockCell& cart, double x, double y) {
                 if (!TouchesEdge(probe, e)) continue;
                 if (cell.kind == BlockKind::Slope) {
                     cart.angle = e.angle;
-                    cart.vx = std::cos(cart.angle) * cart.speed;
-                    cart.vy = std::sin(cart.angle) * cart.speed;
+                    cart.vx = kit::Cos(cart.angle) * cart.speed;
+                    cart.vy = kit::Sin(cart.angle) * cart.speed;
                 }
                 if (IsWallEdge(e)) ResetCart(cart);
             }

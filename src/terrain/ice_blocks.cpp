@@ -10,6 +10,7 @@
 #include "core/run_stats.hpp"
 #include "core/state_hash.hpp"
 #include "effects/effects.hpp"
+#include "platform/kit.hpp"
 #include "terrain/collision.hpp"
 
 std::array<BlockCell, kIceBlockSlots> IceBlocks;
@@ -151,8 +152,8 @@ void SmallIceBehaviour(BlockCell& block) {
                 if (!TouchesEdge(ProbeCircle{block.x, block.y, 20}, edge)) continue;
                 if (std::fabs(edge.angle) >= kSlideAngleLimit) continue;
                 block.angle = edge.angle;
-                block.vx = std::cos(block.angle) * block.speed;
-                block.vy = std::sin(block.angle) * block.speed;
+                block.vx = kit::Cos(block.angle) * block.speed;
+                block.vy = kit::Sin(block.angle) * block.speed;
                 block.y = edge.y1 - 20;
             }
         }

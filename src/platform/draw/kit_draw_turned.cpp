@@ -15,6 +15,7 @@
 #include "platform/draw/kit_kept_surfaces.hpp"
 #include "platform/draw/kit_pictures.hpp"
 #include "platform/draw/rows/kit_turn_rows.hpp"
+#include "platform/kit.hpp"
 #include "platform/kit_state.hpp"
 
 namespace kit::detail {
@@ -86,7 +87,7 @@ KeptSurfaces<Turned, 512>& Pictures() {
 // widened to whole pixels; right angles keep exact sizes and trigonometry.
 TurnedBox TurnBox(int w, int h, double degrees, SDL_FPoint centre) {
     const double radians = degrees * (M_PI / 180.0);
-    const double sine = std::sin(radians), cosine = std::cos(radians);
+    const double sine = kit::Sin(radians), cosine = kit::Cos(radians);
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
     for (int i = 0; i < 4; ++i) {
