@@ -6,7 +6,10 @@
 // column's source and weights are worked out once per stretch, and each
 // target row mixes its two source rows down once per source column, so a
 // target pixel only mixes across; mirrored, the columns are simply taken in
-// the other order. Elsewhere the renderer's own stretch does it.
+// the other order. Registers take what they can (eight at a time where the
+// machine has AVX2, then four with SSE2) and the plain arithmetic the rest:
+// all of it without SSE2 (the browser build), so the pixels are the same there,
+// where the renderer's own plain stretch, cutting the rows' mix to bytes, differs.
 #include "platform/draw/rows/kit_rows.hpp"
 #include "platform/draw/rows/kit_stretch_wide.hpp"
 
@@ -30,11 +33,6 @@ bool RenderersStretch(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, 
     }
     return true;
 }
-
-}  // namespace
-
-#ifdef __SSE2__
-namespace {
 
 int SourceIndex(int fixed) { return static_cast<int>(static_cast<Uint32>(fixed) >> 16); }
 int Weight(int fixed) {
@@ -70,8 +68,33 @@ struct Taps {
     }
 };
 
-// MixDownWide on 128-bit registers, four columns at a time, then one.
-void MixDown(const Uint32* top, const Uint32* bottom, int weight, Uint16* down, int count) {
+// MixDownWide one column at a time, channel by channel.
+void MixDownPlain(const Uint32* top, const Uint32* bottom, int weight, Uint16* down, int count) {
+    for (int i = 0; i < count; ++i) {
+        for (int c = 0; c < 4; ++c) {
+            const int shift = 8 * c;
+            down[4 * i + c] = static_cast<Uint16>((top[i] >> shift & 0xFF) * (kStretchWeightOne - weight) +
+                                                  (bottom[i] >> shift & 0xFF) * weight);
+        }
+    }
+}
+
+// MixAcrossWide one pixel at a time, channel by channel (the sums never pass 255).
+void MixAcrossPlain(const Uint16* down, const ptrdiff_t* from, const Uint32* across, Uint32* out, int count) {
+    for (int x = 0; x < count; ++x) {
+        const Uint16* left = down + 4 * from[x];
+        const Uint32 leftWeight = across[x] & 0xFFFF, rightWeight = across[x] >> 16;
+        Uint32 pixel = 0;
+        for (int c = 0; c < 4; ++c) {
+            pixel |= ((left[c] * leftWeight + left[4 + c] * rightWeight) >> (2 * kStretchWeightBits)) << (8 * c);
+        }
+        out[x] = pixel;
+    }
+}
+
+#ifdef __SSE2__
+// MixDownWide on 128-bit registers, four columns at a time; returns how many.
+int MixDownFours(const Uint32* top, const Uint32* bottom, int weight, Uint16* down, int count) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i lower = _mm_set1_epi16(static_cast<short>(weight));
     const __m128i upper = _mm_set1_epi16(static_cast<short>(kStretchWeightOne - weight));
@@ -86,16 +109,11 @@ void MixDown(const Uint32* top, const Uint32* bottom, int weight, Uint16* down, 
         _mm_storeu_si128(to, mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero)));
         _mm_storeu_si128(to + 1, mix(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero)));
     }
-    for (; i < count; ++i) {
-        const __m128i t = _mm_cvtsi32_si128(static_cast<int>(top[i]));
-        const __m128i b = _mm_cvtsi32_si128(static_cast<int>(bottom[i]));
-        const __m128i sums = mix(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(down + 4 * i), sums);
-    }
+    return i;
 }
 
-// MixAcrossWide on 128-bit registers, four pixels at a time, then one.
-void MixAcross(const Uint16* down, const ptrdiff_t* from, const Uint32* across, Uint32* out, int count) {
+// MixAcrossWide on 128-bit registers, four pixels at a time; returns how many.
+int MixAcrossFours(const Uint16* down, const ptrdiff_t* from, const Uint32* across, Uint32* out, int count) {
     auto mix = [&](int x) {
         // Each channel of the left column beside the same channel of the right one.
         const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + 4 * from[x]));
@@ -109,11 +127,18 @@ void MixAcross(const Uint16* down, const ptrdiff_t* from, const Uint32* across, 
         const __m128i high = _mm_packs_epi32(mix(x + 2), mix(x + 3));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
     }
-    for (; x < count; ++x) {
-        const __m128i one = _mm_packs_epi32(mix(x), mix(x));
-        out[x] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(one, one)));
-    }
+    return x;
 }
+
+bool WideRegisters() {
+    static const bool wide = SDL_HasAVX2() == SDL_TRUE;
+    return wide;
+}
+#else
+int MixDownFours(const Uint32*, const Uint32*, int, Uint16*, int) { return 0; }
+int MixAcrossFours(const Uint16*, const ptrdiff_t*, const Uint32*, Uint32*, int) { return 0; }
+bool WideRegisters() { return false; }
+#endif
 
 }  // namespace
 
@@ -156,27 +181,19 @@ bool StretchLinearOn(bool wide, SDL_Surface* src, const SDL_Rect& part, SDL_Surf
         const int top = rows.index[static_cast<size_t>(y)] + (rowWeight == kStretchWeightOne ? 1 : 0);
         const Uint32* row0 = corner + static_cast<ptrdiff_t>(top) * srcPitch;
         const Uint32* row1 = weight != 0 ? row0 + srcPitch : row0;
-        const int mixed = wide ? MixDownWide(row0, row1, weight, down.data(), used) : 0;
-        MixDown(row0 + mixed, row1 + mixed, weight, down.data() + 4 * mixed, used - mixed);
+        int mixed = wide ? MixDownWide(row0, row1, weight, down.data(), used) : 0;
+        mixed += MixDownFours(row0 + mixed, row1 + mixed, weight, down.data() + 4 * mixed, used - mixed);
+        MixDownPlain(row0 + mixed, row1 + mixed, weight, down.data() + 4 * mixed, used - mixed);
         Uint32* out = static_cast<Uint32*>(dst->pixels) + static_cast<ptrdiff_t>(y) * dstPitch;
-        const int done = wide ? MixAcrossWide(down.data(), from.data(), across.data(), out, w) : 0;
-        MixAcross(down.data(), from.data() + done, across.data() + done, out + done, w - done);
+        int done = wide ? MixAcrossWide(down.data(), from.data(), across.data(), out, w) : 0;
+        done += MixAcrossFours(down.data(), from.data() + done, across.data() + done, out + done, w - done);
+        MixAcrossPlain(down.data(), from.data() + done, across.data() + done, out + done, w - done);
     }
     return true;
 }
 
 bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored) {
-    static const bool wide = SDL_HasAVX2() == SDL_TRUE;
-    return StretchLinearOn(wide, src, part, dst, w, h, mirrored);
+    return StretchLinearOn(WideRegisters(), src, part, dst, w, h, mirrored);
 }
-#else
-bool StretchLinearOn(bool, SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored) {
-    return RenderersStretch(src, part, dst, w, h, mirrored);
-}
-
-bool StretchLinear(SDL_Surface* src, const SDL_Rect& part, SDL_Surface* dst, int w, int h, bool mirrored) {
-    return StretchLinearOn(false, src, part, dst, w, h, mirrored);
-}
-#endif
 
 }  // namespace kit::detail
