@@ -164,10 +164,7 @@ function readPixelTrace(file) {
   return hashes;
 }
 
-// The frames the browser and the simulator draw alike: those before the first key of a
-// recorded play (the opening picture). Later frames move effects by std::sin and std::cos,
-// whose last bit differs between glibc and the Emscripten libc (sin(11 * 2pi / 60), for one)
-// and then, rounded to a pixel, a snowflake can land on another one.
+// The sampled frames before the first key of a recorded play (the opening picture).
 function framesBeforeFirstKey(samples, script) {
   const first = Math.min(...script.split('\n').filter((line) => /^\d+ \w+/.test(line)).map((line) => parseInt(line, 10)));
   return samples.filter((s) => s.frame >= 0 && s.frame < first);

@@ -56,12 +56,24 @@ test('title to stage-1 play in the browser draws the simulator\'s frames for the
   assert.equal(report.scene, 21, 'the replay ends in stage play');
   assert.equal(report.stage, 1);
 
+  // Every sampled frame of the opening (before the first key) and of stage play (from the
+  // first frame of its scene, where the simulator stops with --until-scene 21) is the
+  // simulator's. The title's and the conversation's frames between them show text drawn at
+  // run time, which SDL's renderer puts on the frame with its own alpha blitter: natively
+  // its MMX one, in the browser its plain one, whose rounding differs by a level or two at
+  // the glyphs' edges; they are counted, not required.
   const trace = game.readPixelTrace(traceFile);
-  const compared = game.framesBeforeFirstKey(samples, script);
-  assert.ok(compared.length >= 10, `only ${compared.length} frames sampled before the first key`);
-  const unlike = game.framesUnlike(compared, trace);
-  assert.deepEqual(unlike.slice(0, 5), [], `${unlike.length} of ${compared.length} frames differ`);
-  const later = samples.filter((s) => s.frame > compared[compared.length - 1].frame && s.frame <= last);
-  console.log(`# frames equal: ${compared.length} of ${compared.length} before the first key,` +
-              ` ${later.length - game.framesUnlike(later, trace).length} of ${later.length} after it`);
+  const playReport = game.runSim(['--script', scriptFile, '--lang', 'en', '--until-scene', '21',
+                                  '--frames', String(last + 1), '--save-dir', game.freshSaveDir(path.join(dir, 'until-play')), '--report']);
+  const playStart = JSON.parse(playReport.trim().split('\n').pop()).frames - 1;
+  const opening = game.framesBeforeFirstKey(samples, script);
+  const play = samples.filter((s) => s.frame >= playStart && s.frame <= last);
+  assert.ok(opening.length >= 10 && play.length >= 100,
+            `only ${opening.length} frames sampled before the first key and ${play.length} in stage play`);
+  const unlike = game.framesUnlike([...opening, ...play], trace);
+  assert.deepEqual(unlike.slice(0, 5), [], `${unlike.length} of ${opening.length + play.length} frames differ`);
+  const withText = samples.filter((s) => s.frame > opening[opening.length - 1].frame && s.frame < playStart);
+  console.log(`# frames equal: ${opening.length} of ${opening.length} in the opening, ${play.length} of` +
+              ` ${play.length} in stage play, ${withText.length - game.framesUnlike(withText, trace).length} of` +
+              ` ${withText.length} in the title and the conversation`);
 });
