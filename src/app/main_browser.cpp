@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "core/frame_pacer.hpp"
+#include "core/game_state.hpp"
 #include "game/frame_loop.hpp"
 #include "game/frame_timer.hpp"
 #include "platform/kit.hpp"
@@ -67,6 +68,9 @@ extern "C" {
 // The frames run so far; the last one is frame frostline_frame_count() - 1 of
 // the simulator's --pixel-trace for the same input.
 EMSCRIPTEN_KEEPALIVE int frostline_frame_count() { return Loop.frames; }
+
+// The scene the last frame ended in (the simulator's trace and report name it too).
+EMSCRIPTEN_KEEPALIVE int frostline_scene() { return SceneId; }
 
 // The back buffer's hash after the last frame, as --pixel-trace writes it (16 hex digits).
 EMSCRIPTEN_KEEPALIVE const char* frostline_pixel_hash() {
