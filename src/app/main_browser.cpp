@@ -37,10 +37,19 @@ struct BrowserLoop {
 };
 BrowserLoop Loop;
 
+// A driver of the page's frames (a test's, when it sets Module.frostlineBeforeFrame) is
+// called before each frame with the frame's number, whether the frame runs alone in its
+// animation frame or behind an overdue one: there it sets that frame's keys and reads the
+// figures of the frame before.
+EM_JS(void, TellPageFrameStarts, (int frame), {
+    if (Module['frostlineBeforeFrame']) Module['frostlineBeforeFrame'](frame);
+});
+
 void RunDueFrames() {
     for (int run = 0; run < kFramesPerAnimationFrame; ++run) {
         const int limit = run == 0 ? kEarlyMs : 0;
         if (PaceWaitMs(kit::GetTimeMs()) > limit) return;
+        TellPageFrameStarts(Loop.frames);
         if (!RunOneFrame()) {
             emscripten_cancel_main_loop();
             kit::EndPlatform();

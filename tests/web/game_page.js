@@ -35,11 +35,11 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
 }
 
-// The site served on 127.0.0.1 and a headless Chromium whose profile (and so the page's
-// saved files) lives in dir; both end with the test.
-async function startBrowser(t, dir) {
+// The site served on 127.0.0.1 (with these headers) and a headless Chromium whose profile
+// (and so the page's saved files) lives in dir; both end with the test.
+async function startBrowser(t, dir, headers = {}) {
   assert.ok(fs.existsSync(path.join(SITE_DIR, 'index.html')), `no site in ${SITE_DIR}: run make web`);
-  const server = await serve(SITE_DIR);
+  const server = await serve(SITE_DIR, headers);
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,

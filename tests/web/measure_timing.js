@@ -7,13 +7,14 @@
 //
 // Each part starts directly in its area (the game's --stage N --area A, seed 1, in
 // Japanese as the area scripts are played) and plays its committed area script frame by
-// frame at the browser's animation frames (paced_driver.js), which keeps every frame's
-// times in one array in the page, read once at the end. The page records what it played;
-// the simulator replays that recording with --trace and --timing-log, which give the scene
-// of each frame and the simulator's own times for the same frames. The frames measured are
-// those the simulator's trace puts in the part's scene (stage play, boss fight) and the
-// page ran one to an animation frame. It is a measurement, not a test: it fails only when
-// the page did not play the script's input.
+// frame at the game's own pace (frame_driver.js), which keeps every frame's times in one
+// array in the page, read once at the end. The page is served cross-origin isolated, so
+// its clock reads to 5 microseconds rather than 100. The page records what it played; the
+// simulator replays that recording with --trace and --timing-log, which give the scene of
+// each frame and the simulator's own times for the same frames. The frames measured are
+// those of the part's scene (stage play, boss fight) in the simulator's trace: each one
+// that starts and ends in it (so not the frame that loads the area). It is a measurement,
+// not a test: it fails only when the page did not play the script's input.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -21,7 +22,7 @@ const os = require('node:os');
 const path = require('node:path');
 const game = require('./game_page');
 const script = require('./input_script');
-const {installPacedDriver, keyChanges} = require('./paced_driver');
+const {installFrameDriver, keyChanges} = require('./frame_driver');
 
 const SEED = 1;
 const PARTS = [
@@ -45,31 +46,32 @@ function simRun(part, scriptFile, frames, dir) {
           times: new Map(rows(timingFile).map(([frame, update, draw]) => [frame, [update, draw]]))};
 }
 
-// The frames of a run that end in the part's scene, and the frame after the last of them.
+// The frames of a run that start and end in the part's scene, and the frame after the last of them.
 function sceneFrames(part, scenes) {
-  const frames = [...scenes].filter(([, scene]) => scene === part.scene).map(([frame]) => frame);
+  const frames = [...scenes].filter(([frame, scene]) => scene === part.scene && scenes.get(frame - 1) === part.scene)
+    .map(([frame]) => frame);
   if (!frames.length) throw new Error(`${part.name}: the script never reaches scene ${part.scene}`);
   return {frames: new Set(frames), end: Math.max(...frames) + 1};
 }
 
-// Plays the part's events for frames 0..end-1 in a fresh page; returns the page's
-// samples ([frame, update, draw]), its recording and the scene it ended in.
+// Plays the part's events for frames 0..end-1 (and the next, which hands over the last
+// one's times) in a fresh page; returns the page's times ([frame, update, draw]), its
+// recording and the scene it ended in.
 async function playInBrowser(browser, url, part, events, end) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
-  await page.evaluateOnNewDocument(installPacedDriver, keyChanges(events, script.DOM_KEYS, script.keysByFrame),
-                                   [[0, end]]);
+  await page.evaluateOnNewDocument(installFrameDriver, keyChanges(events, script.DOM_KEYS, script.keysByFrame));
   const started = Date.now();
   await page.goto(game.gameUrl(url, [...areaArgs(part), '--lang', 'ja', '--record', '/tmp/timing.txt']),
                   {waitUntil: 'load'});
   await page.waitForFunction((n) => window.Module && Module.calledRun && Module._frostline_frame_count() >= n,
-                             {timeout: (end / 60 * 4 + 120) * 1000, polling: 1000}, end);
+                             {timeout: (end / 60 * 6 + 120) * 1000, polling: 1000}, end + 1);
   const played = await page.evaluate(() => {
     Module._frostline_end_recording();
-    return {recording: FS.readFile('/tmp/timing.txt', {encoding: 'utf8'}), samples: frostlineDriver.samples,
-            skipped: frostlineDriver.skipped, scene: Module._frostline_scene(),
-            frames: Module._frostline_frame_count()};
+    return {recording: FS.readFile('/tmp/timing.txt', {encoding: 'utf8'}), times: frostlineDriver.times,
+            scene: Module._frostline_scene(), frames: Module._frostline_frame_count(),
+            isolated: window.crossOriginIsolated};
   });
   played.seconds = (Date.now() - started) / 1000;
   played.errors = errors;
@@ -111,18 +113,18 @@ async function measure(browser, url, part, dir) {
   const differ = inputDifferences(events, script.parseScript(played.recording), planned.end);
   assert.deepEqual(differ.slice(0, 5), [], `${part.name}: the page played other keys in ${differ.length} frames`);
 
-  const sim = simRun(part, recording, planned.end, dir);
+  const sim = simRun(part, recording, played.frames, dir);
   const inScene = sceneFrames(part, sim.scenes).frames;
-  const browserRows = played.samples.filter(([f]) => inScene.has(f));
+  const browserRows = played.times.filter(([f]) => inScene.has(f));
   const simRows = browserRows.map(([f]) => [f, ...sim.times.get(f)]);
   return {
     part: part.name,
-    frames: `${inScene.size} in the scene, ${browserRows.length} timed in the browser` +
-            ` (frames ${Math.min(...inScene)}..${Math.max(...inScene)})`,
+    frames: `${inScene.size} in the scene (${Math.min(...inScene)}..${Math.max(...inScene)}),` +
+            ` ${browserRows.length} timed in both`,
     browser_ms: figures(browserRows),
     simulator_ms: figures(simRows),
-    page: `${played.frames} frames in ${played.seconds.toFixed(0)} s, ${played.skipped} run two or more to an` +
-          ` animation frame; ended in scene ${played.scene}, the simulator's replay in scene ${sim.scenes.get(played.frames - 1)}`,
+    page: `${played.frames} frames in ${played.seconds.toFixed(0)} s, cross-origin isolated: ${played.isolated};` +
+          ` ended in scene ${played.scene}, the simulator's replay in scene ${sim.scenes.get(played.frames - 1)}`,
   };
 }
 
@@ -139,7 +141,8 @@ async function main() {
   const t = {after: (fn) => cleanups.push(fn)};
   try {
     const load = os.loadavg().map((v) => v.toFixed(2)).join(' ');
-    const {browser, url} = await game.startBrowser(t, dir);
+    const {browser, url} = await game.startBrowser(t, dir, {'Cross-Origin-Opener-Policy': 'same-origin',
+                                                            'Cross-Origin-Embedder-Policy': 'require-corp'});
     const results = [];
     for (const part of PARTS) {
       const result = await measure(browser, url, part, dir);
