@@ -104,12 +104,9 @@ TEST(Simulator, TimingLogHoldsEveryFrameTheReportMeasures) {
     ASSERT_EQ(result.exitStatus, 0) << result.output;
     std::istringstream lines(ReadFileBytes(log));
     long long frame = 0;
-    double update = 0;
-    double draw = 0;
-    double updateSum = 0;
-    double drawSum = 0;
-    int frames = 0;
-    int drawn = 0;
+    double update = 0, draw = 0;
+    double updateSum = 0, drawSum = 0;
+    int frames = 0, drawn = 0;  // lines read, frames that drew
     while (lines >> frame >> update >> draw) {
         EXPECT_EQ(frame, frames) << "the frames in order, one line each";
         EXPECT_GE(update, 0.0) << "frame " << frame;
