@@ -1,8 +1,8 @@
-// A game pad in the page, and the game's Quit. There is no pad on a test machine: a
-// stand-in for the browser's navigator.getGamepads, installed before the page's scripts,
-// is the pad that SDL's browser code reads, plugged in after the start as a browser
-// announces a real one (at its first button press). Quit on the title menu ends the game
-// for good; the page then says so and offers to play again.
+// The game's own ways in the page: a game pad, a start in a chosen stage area, and Quit.
+// There is no pad on a test machine: a stand-in for the browser's navigator.getGamepads,
+// installed before the page's scripts, is the pad that SDL's browser code reads, plugged in
+// after the start as a browser announces a real one (at its first button press). Quit on
+// the title menu ends the game for good; the page then says so and offers to play again.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -58,9 +58,18 @@ async function scene(page) {
 const SCENE_TITLE = 6;
 const SCENE_OPTIONS = 8;
 const SCENE_EXIT = 40;
+const SCENE_BOSS_FIGHT = 25;
 
-test('a game pad and the game\'s Quit in the page', async (t) => {
-  const dir = game.testDir(t, 'pad-quit');
+// The simulator's report after replaying a recording of the page (with these flags too).
+function replay(dir, name, script, args = []) {
+  const scriptFile = path.join(dir, name);
+  fs.writeFileSync(scriptFile, script);
+  return JSON.parse(game.runSim(['--script', scriptFile, '--lang', 'en', '--save-dir', game.freshSaveDir(dir),
+                                 ...args, '--report']).trim().split('\n').pop());
+}
+
+test('a pad, a chosen stage area and Quit in the page', async (t) => {
+  const dir = game.testDir(t, 'page-game');
   const {browser, url} = await game.startBrowser(t, dir);
 
   await t.test('a pad plugged in on the title moves the menu\'s cursor and chooses', async () => {
@@ -81,11 +90,18 @@ test('a game pad and the game\'s Quit in the page', async (t) => {
     assert.match(played.script, /^\d+ Pad1 \d+$/m);
 
     // The simulator, given the pad input the page recorded, ends in the same scene.
-    const scriptFile = path.join(dir, 'pad.txt');
-    fs.writeFileSync(scriptFile, played.script);
-    const report = JSON.parse(game.runSim(['--script', scriptFile, '--lang', 'en', '--save-dir', game.freshSaveDir(dir),
-                                           '--report']).trim().split('\n').pop());
-    assert.equal(report.scene, played.scene);
+    assert.equal(replay(dir, 'pad.txt', played.script).scene, played.scene);
+    await page.close();
+  });
+
+  await t.test('--stage 4 --area 1 starts the stage-4 boss fight, as the simulator\'s warp does', async () => {
+    const page = await game.openGame(browser, url, ['--lang', 'en', '--stage', '4', '--area', '1', '--record', '/tmp/warp.txt']);
+    await game.waitForFrame(page, 30);
+    const played = await page.evaluate(() => ({scene: frostlineHooks.scene(), script: frostlineHooks.endRecording('/tmp/warp.txt')}));
+    assert.deepEqual(page.errors, []);
+    assert.equal(played.scene, SCENE_BOSS_FIGHT);
+    const report = replay(dir, 'warp.txt', played.script, ['--stage', '4', '--area', '1']);
+    assert.deepEqual([report.scene, report.stage], [played.scene, 4]);
     await page.close();
   });
 
