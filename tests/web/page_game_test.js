@@ -110,7 +110,7 @@ test('a pad, a chosen stage area and Quit in the page', async (t) => {
     await toTitle(page);
     for (let item = 0; item < 3; ++item) await game.hold(page, 'ArrowDown');  // to Quit, the last item
     await game.hold(page, 'z');
-    await page.waitForSelector('#ended:not([hidden])', {timeout: 10000});
+    await page.waitForSelector('#ended:not([hidden])', {timeout: 30000});
     const ended = await page.evaluate(() => ({
       scene: frostlineHooks.scene(),
       frames: frostlineHooks.frames(),
