@@ -11,6 +11,9 @@
 //   --window-size WxH     the window's first size (default 800x600)
 //   --lang ja|en          the language of the game's words (default: the one
 //                         chosen on the title, else the locale's)
+//   --stage N [--area A]  start in stage N's (1..6) main area (A 0, the default)
+//                         or boss area (A 1), as a story game reaches it: for
+//                         practice, and to replay the simulator's area scripts
 //   --help, --version
 #include <chrono>
 #include <cstdint>
@@ -19,17 +22,20 @@
 #include <string>
 
 #include "app/main_browser.hpp"
+#include "core/game_state.hpp"
 #include "core/input_script.hpp"
 #include "core/program_version.hpp"
 #include "frontend/language.hpp"
 #include "game/frame_loop.hpp"
+#include "game/stage_warp.hpp"
 #include "platform/kit.hpp"
 
 namespace {
 
 const char* const kUsage =
     "usage: frostline [--data DIR] [--record FILE] [--seed N] [--vsync auto|on|off] [--integer-scale on|off]\n"
-    "                 [--present auto|texture|surface] [--window-size WxH] [--lang ja|en] [--help] [--version]\n";
+    "                 [--present auto|texture|surface] [--window-size WxH] [--lang ja|en]\n"
+    "                 [--stage N [--area A]] [--help] [--version]\n";
 
 struct GameOptions {
     std::string dataDir;
@@ -38,6 +44,9 @@ struct GameOptions {
     bool seedGiven = false;
     std::uint32_t seed = 0;
     kit::WindowOptions window;
+    int stage = 0;  // 1..6 to start in that stage, 0 for the opening
+    int area = 0;   // with stage: 0 main area, 1 boss area
+    bool areaGiven = false;
     bool help = false;
     bool version = false;
 };
@@ -70,6 +79,11 @@ bool ParseValue(const std::string& flag, const std::string& value, GameOptions& 
                                                : kit::WindowOptions::VsyncOff;
     } else if (flag == "--integer-scale" && (value == "on" || value == "off")) {
         options.window.integerScale = value == "on";
+    } else if (flag == "--stage" && value.size() == 1 && value[0] >= '1' && value[0] <= '6') {
+        options.stage = value[0] - '0';
+    } else if (flag == "--area" && (value == "0" || value == "1")) {
+        options.area = value == "1" ? 1 : 0;
+        options.areaGiven = true;
     } else if (flag == "--lang" && IsLanguageName(value)) {
         options.language = value;
     } else if (flag == "--present" && (value == "auto" || value == "texture" || value == "surface")) {
@@ -91,7 +105,8 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             continue;
         }
         if (flag != "--data" && flag != "--record" && flag != "--seed" && flag != "--vsync" &&
-            flag != "--integer-scale" && flag != "--window-size" && flag != "--lang" && flag != "--present") {
+            flag != "--integer-scale" && flag != "--window-size" && flag != "--lang" && flag != "--present" &&
+            flag != "--stage" && flag != "--area") {
             error = "unknown argument " + flag;
             return false;
         }
@@ -104,6 +119,10 @@ bool ParseGameOptions(int argc, char** argv, GameOptions& options, std::string& 
             error = "bad value '" + value + "' for " + flag;
             return false;
         }
+    }
+    if (options.areaGiven && options.stage == 0) {
+        error = "--area needs --stage";
+        return false;
     }
     return true;
 }
@@ -119,12 +138,21 @@ int ReportMissingData(const std::string& problem) {
 InputRecorder Recorder;
 void CloseRecording() { Recorder.Close(); }
 
-// What the game read in the frame just run: the kit's state does not change
-// until the next frame pumps the window's messages.
-void RecordFrameInput() {
+// The stage area to start in (--stage), until the warp.
+int WarpStage = 0;
+int WarpArea = 0;
+
+// After each frame: what the game read in it (the kit's state does not change
+// until the next frame pumps the window's messages), then the --stage warp once
+// the boot has reached the opening, as the simulator warps.
+void AfterFrame() {
     std::uint8_t keys[256];
     kit::ReadKeyboard(keys);
     Recorder.RecordFrame(keys, kit::ReadPad(1));
+    if (WarpStage != 0 && SceneId == SceneOpening) {
+        WarpToStage(WarpStage, WarpArea);
+        WarpStage = 0;
+    }
 }
 
 }  // namespace
@@ -148,6 +176,8 @@ int main(int argc, char** argv) {
     kit::SeedRandom(seed);
     kit::SetWindowOptions(options.window);
     kit::SetLanguage(StartLanguage(options.language));
+    WarpStage = options.stage;
+    WarpArea = options.area;
     if (!options.recordPath.empty()) {
         if (!Recorder.Open(options.recordPath, seed)) {
             std::fprintf(stderr, "frostline: --record %s: cannot write the file\n", options.recordPath.c_str());
@@ -159,10 +189,10 @@ int main(int argc, char** argv) {
         return -1;
     }
 #ifdef __EMSCRIPTEN__
-    RunFramesInBrowser(RecordFrameInput, CloseRecording);
+    RunFramesInBrowser(AfterFrame, CloseRecording);
 #else
     while (RunOneFrame()) {
-        RecordFrameInput();
+        AfterFrame();
     }
     kit::EndPlatform();
     return 0;

@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "core/frame_pacer.hpp"
+#include "core/game_state.hpp"
 #include "game/frame_loop.hpp"
 #include "game/frame_timer.hpp"
 #include "platform/kit.hpp"
@@ -36,10 +37,19 @@ struct BrowserLoop {
 };
 BrowserLoop Loop;
 
+// A driver of the page's frames (a test's, when it sets Module.frostlineBeforeFrame) is
+// called before each frame with the frame's number, whether the frame runs alone in its
+// animation frame or behind an overdue one: there it sets that frame's keys and reads the
+// figures of the frame before.
+EM_JS(void, TellPageFrameStarts, (int frame), {
+    if (Module['frostlineBeforeFrame']) Module['frostlineBeforeFrame'](frame);
+});
+
 void RunDueFrames() {
     for (int run = 0; run < kFramesPerAnimationFrame; ++run) {
         const int limit = run == 0 ? kEarlyMs : 0;
         if (PaceWaitMs(kit::GetTimeMs()) > limit) return;
+        TellPageFrameStarts(Loop.frames);
         if (!RunOneFrame()) {
             emscripten_cancel_main_loop();
             kit::EndPlatform();
@@ -67,6 +77,9 @@ extern "C" {
 // The frames run so far; the last one is frame frostline_frame_count() - 1 of
 // the simulator's --pixel-trace for the same input.
 EMSCRIPTEN_KEEPALIVE int frostline_frame_count() { return Loop.frames; }
+
+// The scene the last frame ended in (the simulator's trace and report name it too).
+EMSCRIPTEN_KEEPALIVE int frostline_scene() { return SceneId; }
 
 // The back buffer's hash after the last frame, as --pixel-trace writes it (16 hex digits).
 EMSCRIPTEN_KEEPALIVE const char* frostline_pixel_hash() {

@@ -17,6 +17,7 @@
 #include "audio/music.hpp"
 #include "game/frame_loop.hpp"
 #include "game/frame_probe.hpp"
+#include "game/stage_warp.hpp"
 #include "core/game_state.hpp"
 #include "core/input_script.hpp"
 #include "core/program_version.hpp"
@@ -41,6 +42,7 @@ struct SimRun {
     std::FILE* trace = nullptr;            // --trace: one line per frame
     std::FILE* pixelTrace = nullptr;       // --pixel-trace: one line per frame
     std::FILE* memoryLog = nullptr;        // --memory-log: one line per area start
+    std::FILE* timingLog = nullptr;        // --timing-log: one line per frame
 };
 SimRun Run;
 
@@ -61,22 +63,6 @@ int ReadScript(const std::string& path, InputScript& script, std::string& error)
         return kExitUsage;
     }
     return 0;
-}
-
-// Starts the chosen stage as a story game reaches it, once the new-game reset has run.
-// A menu that writes the next scene is followed by the frame tail's music step in the
-// same frame; the warp does the same, so the stage or boss piece is loaded as in play.
-void WarpToStage(int stage, int area) {
-    StageIndex = stage - 1;
-    StageSelectPlay = 0;
-    if (area == 0) {
-        MusicState = MusicFree;
-        SceneId = SceneStageStart;
-    } else {
-        MusicState = MusicAwaitBoss;
-        SceneId = SceneBossStart;
-    }
-    UpdateMusic();
 }
 
 // Starts conversation file S_P as the story reaches it: its loading scene, with
@@ -139,7 +125,7 @@ void PrintReport() {
 void FinishAtExit() {
     Run.recorder.Close();
     RemoveTemporarySaves();
-    for (std::FILE** file : {&Run.trace, &Run.pixelTrace, &Run.memoryLog}) {
+    for (std::FILE** file : {&Run.trace, &Run.pixelTrace, &Run.memoryLog, &Run.timingLog}) {
         if (*file != nullptr) std::fclose(*file);
         *file = nullptr;
     }
@@ -191,6 +177,9 @@ void RunFrames() {
         if (Run.pixelTrace != nullptr) {
             std::fprintf(Run.pixelTrace, "%lld %016" PRIx64 "\n", frame, kit::ScreenPixelHash());
         }
+        if (Run.timingLog != nullptr) {
+            std::fprintf(Run.timingLog, "%lld %.4f %.4f\n", frame, Run.timer.lastUpdateMs, Run.timer.lastDrawMs);
+        }
         SaveShots(frame);
         if (options.randomInput) Run.residentKbLastFrame = ResidentKb();
         if (frame == 3600) Run.residentKbAfterMinute = Run.residentKbLastFrame;
@@ -218,7 +207,7 @@ void RunFrames() {
         }
     }
 }
-// Opens --record, --trace and --pixel-trace; false with the reason in error.
+// Opens --record and the per-frame and per-area logs; false with the reason in error.
 bool OpenOutputs(std::string& error) {
     if (!Run.options.recordPath.empty() && !Run.recorder.Open(Run.options.recordPath, Run.options.seed)) {
         error = "--record " + Run.options.recordPath + ": cannot write the file";
@@ -226,7 +215,8 @@ bool OpenOutputs(std::string& error) {
     }
     for (auto [flag, path, file] : {std::tuple{"--trace", &Run.options.tracePath, &Run.trace},
                                     std::tuple{"--pixel-trace", &Run.options.pixelTracePath, &Run.pixelTrace},
-                                    std::tuple{"--memory-log", &Run.options.memoryLogPath, &Run.memoryLog}}) {
+                                    std::tuple{"--memory-log", &Run.options.memoryLogPath, &Run.memoryLog},
+                                    std::tuple{"--timing-log", &Run.options.timingLogPath, &Run.timingLog}}) {
         if (path->empty()) continue;
         *file = std::fopen(path->c_str(), "w");
         if (*file == nullptr) {

@@ -9,7 +9,7 @@ const char* const kSimUsage =
     "usage: frostline-sim [--data DIR] [--save-dir DIR] [--seed N] [--frames N] [--script FILE]\n"
     "                     [--until-scene S [--until-after FRAME]] [--stage N [--area A] | --talk S_P] [--shot FRAME:FILE.png]...\n"
     "                     [--audio-out FILE.wav] [--record FILE] [--trace FILE]\n"
-    "                     [--pixel-trace FILE] [--memory-log FILE] [--report]\n"
+    "                     [--pixel-trace FILE] [--memory-log FILE] [--timing-log FILE] [--report]\n"
     "                     [--random-input SEED] [--warp-every FRAMES] [--lang ja|en] [--help] [--version]\n";
 
 namespace {
@@ -51,7 +51,8 @@ bool ParseTalk(const std::string& text, SimOptions& options) {
 bool TakesValue(const std::string& flag) {
     for (const char* known : {"--data", "--save-dir", "--seed", "--frames", "--script", "--until-after",
                               "--until-scene", "--stage", "--area", "--talk", "--shot", "--random-input",
-                              "--warp-every", "--audio-out", "--record", "--trace", "--pixel-trace", "--lang", "--memory-log"}) {
+                              "--warp-every", "--audio-out", "--record", "--trace", "--pixel-trace", "--lang", "--memory-log",
+                              "--timing-log"}) {
         if (flag == known) return true;
     }
     return false;
@@ -125,6 +126,8 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
             options.language = value;
         } else if (flag == "--memory-log") {
             options.memoryLogPath = value;
+        } else if (flag == "--timing-log") {
+            options.timingLogPath = value;
         } else {
             error = "unknown argument " + flag;
             return false;

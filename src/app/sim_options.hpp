@@ -29,6 +29,7 @@ struct SimOptions {
     std::string tracePath;        // one line of positions and states per frame
     std::string pixelTracePath;   // one line per frame: the frame and its pixel hash
     std::string memoryLogPath;    // one line per area start: its frame, stage, area and resident memory
+    std::string timingLogPath;    // one line per frame: the frame, its update and drawing times in ms
     bool report = false;
     bool randomInput = false;     // keys from a seeded button masher instead of a script
     std::uint32_t randomSeed = 0;

@@ -1,7 +1,9 @@
 // The simulator end to end: the boot path, determinism, warps, exit statuses and bad input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,40 @@ TEST(Simulator, StageWarpStartsTheChosenAreaAfterTheBoot) {
         EXPECT_EQ(ReportField(result.report, "stage"), c.stage) << result.report;
         EXPECT_EQ(ReportField(result.report, "scene"), c.scene) << result.report;
     }
+}
+
+// --timing-log: one line per frame with the times the report sums up, so a part of a
+// run can be measured frame by frame.
+TEST(Simulator, TimingLogHoldsEveryFrameTheReportMeasures) {
+    TempDir dir;
+    const auto log = dir.path() / "timing.txt";
+    const SimResult result = RunSim({"--stage", "1", "--frames", "40", "--timing-log", log.string(), "--report"});
+    ASSERT_EQ(result.exitStatus, 0) << result.output;
+    std::istringstream lines(ReadFileBytes(log));
+    long long frame = 0;
+    double update = 0, draw = 0;
+    double updateSum = 0, drawSum = 0;
+    int frames = 0, drawn = 0;  // lines read, frames that drew
+    while (lines >> frame >> update >> draw) {
+        EXPECT_EQ(frame, frames) << "the frames in order, one line each";
+        EXPECT_GE(update, 0.0) << "frame " << frame;
+        EXPECT_GE(draw, 0.0) << "frame " << frame;
+        // Frame 2 loads the stage and ends in its play, which draws every frame after.
+        if (frame >= 3) {
+            EXPECT_GT(draw, 0.0) << "frame " << frame;
+        }
+        updateSum += update;
+        drawSum += draw;
+        drawn += draw > 0 ? 1 : 0;
+        ++frames;
+    }
+    EXPECT_TRUE(lines.eof()) << "every line is a frame and two times";
+    ASSERT_EQ(frames, 40);
+    // The log's times are the report's: the same means, but for the log's rounding.
+    const double updateMean = std::stod(ReportField(result.report, "timing.update_ms.mean"));
+    const double drawMean = std::stod(ReportField(result.report, "timing.draw_ms.mean"));
+    EXPECT_NEAR(updateSum / frames, updateMean, 1e-4 + 1e-5 * updateMean);
+    EXPECT_NEAR(drawSum / drawn, drawMean, 1e-4 + 1e-5 * drawMean);
 }
 
 TEST(Simulator, BadCommandLinesAndScriptsAreRefused) {

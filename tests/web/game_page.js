@@ -35,11 +35,11 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
 }
 
-// The site served on 127.0.0.1 and a headless Chromium whose profile (and so the page's
-// saved files) lives in dir; both end with the test.
-async function startBrowser(t, dir) {
+// The site served on 127.0.0.1 (with these headers) and a headless Chromium whose profile
+// (and so the page's saved files) lives in dir; both end with the test.
+async function startBrowser(t, dir, headers = {}) {
   assert.ok(fs.existsSync(path.join(SITE_DIR, 'index.html')), `no site in ${SITE_DIR}: run make web`);
-  const server = await serve(SITE_DIR);
+  const server = await serve(SITE_DIR, headers);
   const browser = await puppeteer.launch({
     executablePath: chromiumPath(),
     headless: true,
@@ -64,13 +64,15 @@ function gameUrl(siteUrl, args = []) {
 }
 
 // What the web build exports to the page (src/app/main_browser.cpp), as plain functions:
-// the frames run so far, the back buffer's hash as --pixel-trace writes it, the last
-// frame's update and drawing times, the end of the --record file, and the saved files.
+// the frames run so far, the scene of the last frame, the back buffer's hash as
+// --pixel-trace writes it, the last frame's update and drawing times, the end of the
+// --record file, and the saved files.
 // Installed before the page's own script, so every document of the page has them.
 function installHooks() {
   window.frostlineHooks = {
     ready: () => !!(window.Module && Module.calledRun && Module._frostline_frame_count),
     frames: () => Module._frostline_frame_count(),
+    scene: () => Module._frostline_scene(),
     pixelHash: () => UTF8ToString(Module._frostline_pixel_hash()),
     updateMs: () => Module._frostline_update_ms(),
     drawMs: () => Module._frostline_draw_ms(),
@@ -89,10 +91,10 @@ function installHooks() {
   };
 }
 
-// Opens the game and waits for its first frames; errors on the page are kept in
-// page.errors, so a test can show them.
-async function openGame(browser, siteUrl, args = []) {
-  const page = await browser.newPage();
+// Opens the game (in page, else a new page) and waits for its first frames; errors on
+// the page are kept in page.errors, so a test can show them.
+async function openGame(browser, siteUrl, args = [], page = null) {
+  page = page || await browser.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(String(error)));
   page.on('console', (message) => {

@@ -1,6 +1,7 @@
 // The page around the canvas: the game's keys go to the game and never scroll the page
 // while the canvas has the focus; without it, the page's keys work as on any page and
-// the game does not see them. The canvas keeps 4:3 in any window.
+// the game does not see them. Alt+Enter switches full screen. The canvas keeps 4:3 in
+// any window.
 'use strict';
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
@@ -59,6 +60,26 @@ test('the page around the canvas', async (t) => {
     assert.deepEqual(events.filter((e) => e.frame >= unseen.from && e.frame <= unseen.to), []);
     const onCanvas = events.filter((e) => e.frame >= seen.from && e.frame <= seen.to).map((e) => e.key);
     assert.ok(onCanvas.includes('Down'), `recorded: ${JSON.stringify(events)}`);
+  });
+
+  await t.test('Alt+Enter on the canvas switches full screen on and off, as the page\'s button does', async () => {
+    const windowed = await canvasBox(page);
+    for (const full of [true, false]) {
+      await page.keyboard.down('Alt');
+      await page.keyboard.press('Enter');
+      await page.keyboard.up('Alt');
+      await page.waitForFunction((on) => (document.fullscreenElement !== null) === on, {timeout: 5000}, full);
+      const state = await page.evaluate(() => ({full: document.fullscreenElement && document.fullscreenElement.id,
+                                                focused: document.activeElement.id}));
+      assert.deepEqual(state, {full: full ? 'stage' : null, focused: 'canvas'});
+      const box = await canvasBox(page);
+      if (full) {
+        assert.ok(box.width > windowed.width || box.height > windowed.height,
+                  `${box.width} x ${box.height} in full screen, ${windowed.width} x ${windowed.height} in the window`);
+      } else {
+        assert.deepEqual(box, windowed);
+      }
+    }
   });
 
   await t.test('the canvas keeps 4:3 and fills the window\'s width or height', async () => {

@@ -29,8 +29,8 @@ function fileFor(root, url) {
   return file === root || file.startsWith(root + path.sep) ? file : null;
 }
 
-// Resolves to {url, close} once the server listens.
-function serve(folder) {
+// Resolves to {url, close} once the server listens; headers go with every file served.
+function serve(folder, headers = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const file = fileFor(root, request.url);
@@ -47,6 +47,7 @@ function serve(folder) {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Content-Length': stat.size,
         'Cache-Control': 'no-store',
+        ...headers,
       });
       if (request.method === 'HEAD') {
         response.end();

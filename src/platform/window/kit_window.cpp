@@ -66,6 +66,12 @@ void FitPresentation() {
     if (vsync != s.vsyncActive && SDL_RenderSetVSync(s.windowRenderer, vsync ? 1 : 0) == 0) s.vsyncActive = vsync;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page, Alt+Enter is the page's own (web/shell.html), as its full-screen button:
+// a browser grants full screen only inside the key's own event, which has passed by
+// the time a frame reads it, and SDL's would put the bare canvas in full screen.
+void ToggleFullScreen() {}
+#else
 void ToggleFullScreen() {
     auto& s = State();
     if (!s.window) return;
@@ -73,6 +79,7 @@ void ToggleFullScreen() {
     SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     FitPresentation();
 }
+#endif
 
 }  // namespace detail
 
