@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/draw/kit_back_buffer.hpp"
+#include "platform/draw/kit_direct_draw.hpp"
 #include "platform/kit_state.hpp"
 #include "platform/text/kit_text.hpp"
 
@@ -31,6 +32,7 @@ struct FontRecord {
 
 struct CachedText {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;  // the same pixels, put straight into the back buffer
     int width = 0;
     int height = 0;
     std::list<std::string>::iterator age;
@@ -110,11 +112,16 @@ std::string ConvertSjis(const std::string& sjis) {
     return out;
 }
 
+void ForgetText(const CachedText& text) {
+    SDL_DestroyTexture(text.texture);
+    SDL_FreeSurface(text.surface);
+}
+
 void DropOldestText() {
     auto& t = Text();
     auto it = t.rendered.find(t.renderedAge.back());
     if (it != t.rendered.end()) {
-        SDL_DestroyTexture(it->second.texture);
+        ForgetText(it->second);
         t.rendered.erase(it);
     }
     t.renderedAge.pop_back();
@@ -137,9 +144,11 @@ const CachedText* RenderText(int fontHandle, const std::string& sjis, Colour col
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(State().renderer, surface);
-    CachedText entry{texture, surface->w, surface->h, {}};
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
+    if (!texture) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    CachedText entry{texture, surface, surface->w, surface->h, {}};
     if (t.rendered.size() >= kTextCacheSize) DropOldestText();
     t.renderedAge.push_front(key);
     entry.age = t.renderedAge.begin();
@@ -164,7 +173,7 @@ bool InitText() {
 
 void EndText() {
     auto& t = Text();
-    for (auto& [key, entry] : t.rendered) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : t.rendered) ForgetText(entry);
     t.rendered.clear();
     t.renderedAge.clear();
     for (auto& [key, font] : t.openFonts) TTF_CloseFont(font);
@@ -182,6 +191,15 @@ void EndText() {
 int DrawSjisText(float x, float y, Colour colour, FontHandle font, const std::string& sjis) {
     const CachedText* text = RenderText(font, sjis, colour);
     if (!text) return sjis.empty() ? 0 : -1;
+    // Straight into the back buffer with the kit's own blend, as the renderer's
+    // blitter would do it here: the same pixels wherever SDL's blitters differ
+    // (a build without MMX, as in a browser, rounds the blend otherwise).
+    if (SDL_Surface* target = DirectTarget()) {
+        const SDL_Rect whole{0, 0, text->width, text->height};
+        if (PutBlock(text->surface, whole, target, static_cast<int>(x), static_cast<int>(y),
+                     DrawStateBlitMode(true)))
+            return 0;
+    }
     ApplyDrawState(text->texture, true);
     SDL_FRect dst{x, y, static_cast<float>(text->width), static_cast<float>(text->height)};
     return SDL_RenderCopyF(DrawingRenderer(), text->texture, nullptr, &dst) == 0 ? 0 : -1;
