@@ -58,10 +58,9 @@ test('title to stage-1 play in the browser draws the simulator\'s frames for the
 
   // Every sampled frame of the opening (before the first key) and of stage play (from the
   // first frame of its scene, where the simulator stops with --until-scene 21) is the
-  // simulator's. The title's and the conversation's frames between them show text drawn at
-  // run time, which SDL's renderer puts on the frame with its own alpha blitter: natively
-  // its MMX one, in the browser its plain one, whose rounding differs by a level or two at
-  // the glyphs' edges; they are counted, not required.
+  // simulator's. The title's and the conversation's frames between them, with text drawn at
+  // run time, are counted, not required: one of them (a page shown whole by the fast-text
+  // key) still differs for a reason not yet found.
   const trace = game.readPixelTrace(traceFile);
   const playReport = game.runSim(['--script', scriptFile, '--lang', 'en', '--until-scene', '21',
                                   '--frames', String(last + 1), '--save-dir', game.freshSaveDir(path.join(dir, 'until-play')), '--report']);
