@@ -16,6 +16,7 @@
 #include "app/sim_report.hpp"
 #include "audio/music.hpp"
 #include "game/frame_loop.hpp"
+#include "game/frame_timer.hpp"
 #include "game/frame_probe.hpp"
 #include "game/stage_warp.hpp"
 #include "core/game_state.hpp"
@@ -27,13 +28,27 @@
 namespace {
 constexpr int kExitUntilSceneMissed = 3;
 
+// Times every frame for the report: the spread of the update and drawing
+// times, in memory that stays the same however long the run.
+class SpreadTimer : public FrameTimer {
+public:
+    SpreadTimer() : FrameTimer(false) {}
+    void DispatchEnd() override {
+        FrameTimer::DispatchEnd();
+        updateMs.Add(lastUpdateMs);
+        if (lastDrawMs > 0) drawMs.Add(lastDrawMs);
+    }
+    TimeSpread updateMs;
+    TimeSpread drawMs;
+};
+
 // What the run has done so far, for the report at the end (also when the game
 // ends the process itself through the exit scene).
 struct SimRun {
     SimOptions options;
     InputScript script;
     InputRecorder recorder;
-    FrameTimer timer{true};
+    SpreadTimer timer;
     long long frames = 0;
     bool untilSceneReached = false;
     bool finished = false;
@@ -109,7 +124,7 @@ int ExitStatus() {
 
 void PrintReport() {
     if (Run.options.report) {
-        std::string report = BuildReport(Run.frames, Run.timer);
+        std::string report = BuildReport(Run.frames, Run.timer.updateMs, Run.timer.drawMs);
         if (Run.options.randomInput) {
             report.insert(report.size() - 1,
                           ",\"memory\":{\"resident_kb_after_minute\":" +

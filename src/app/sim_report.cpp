@@ -47,15 +47,9 @@ Json Obj(std::initializer_list<std::pair<const char*, Json>> fields) {
     return {text + "}"};
 }
 
-Json Spread(std::vector<double> samples) {
-    if (samples.empty()) return Null();
-    std::sort(samples.begin(), samples.end());
-    double sum = 0;
-    for (double sample : samples) sum += sample;
-    const size_t p99 = static_cast<size_t>(std::ceil(0.99 * samples.size())) - 1;
-    return Obj({{"mean", Num(sum / samples.size(), 6)},
-                {"p99", Num(samples[p99], 6)},
-                {"max", Num(samples.back(), 6)}});
+Json Spread(const TimeSpread& times) {
+    if (times.Count() == 0) return Null();
+    return Obj({{"mean", Num(times.MeanMs(), 6)}, {"p99", Num(times.P99Ms(), 6)}, {"max", Num(times.MaxMs(), 6)}});
 }
 
 Json PlayerJson() {
@@ -97,7 +91,7 @@ Json HashJson() {
 }
 }  // namespace
 
-std::string BuildReport(long long frames, const FrameTimer& timer) {
+std::string BuildReport(long long frames, const TimeSpread& updateMs, const TimeSpread& drawMs) {
     return Obj({{"frames", Int(frames)},
                 {"scene", Int(SceneId)},
                 {"stage", Int(StageIndex + 1)},
@@ -110,7 +104,7 @@ std::string BuildReport(long long frames, const FrameTimer& timer) {
                 {"boss", BossJson()},
                 {"music", MusicJson()},
                 {"stats", StatsJson()},
-                {"timing", Obj({{"update_ms", Spread(timer.updateMs)}, {"draw_ms", Spread(timer.drawMs)}})},
+                {"timing", Obj({{"update_ms", Spread(updateMs)}, {"draw_ms", Spread(drawMs)}})},
                 {"state_hash", HashJson()}})
         .text;
 }

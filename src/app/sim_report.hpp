@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "game/frame_timer.hpp"
+#include "game/time_spread.hpp"
 
-// The report on the game state as it stands after frames frames.
-std::string BuildReport(long long frames, const FrameTimer& timer);
+// The report on the game state as it stands after frames frames, with the
+// spread of the frames' update and drawing times.
+std::string BuildReport(long long frames, const TimeSpread& updateMs, const TimeSpread& drawMs);
 
 // One line of the per-frame trace: the frame, the scene, the stage index, the
 // scene's frame, the

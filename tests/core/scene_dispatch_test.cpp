@@ -11,6 +11,7 @@
 #include "game/reset_all.hpp"
 #include "game/scene_dispatch.hpp"
 #include "platform/kit.hpp"
+#include "platform/workers/kit_workers.hpp"
 #include "frontend/pause_menu.hpp"
 #include "player/player.hpp"
 #include "player/spray.hpp"
@@ -101,8 +102,10 @@ TEST_F(SceneDispatchTest, ExitSceneEndsTheProcessWithCodeZeroAfterSixtyFrames) {
         ASSERT_EQ(SceneFrame, frame);
     }
     // The death test's child has only the thread that forked it: what the kit's
-    // worker threads held at that moment has no owner there and would read as
-    // a leak at its exit, so the child does not look for leaks.
+    // worker threads held at that moment (a picture half decoded, its open file)
+    // would have no owner there and read as a leak at its exit. The workers
+    // finish their jobs and end first (the next load starts them again).
+    kit::detail::StopBackgroundWork();
     EXPECT_EXIT(
         {
             __lsan_disable();
