@@ -51,7 +51,9 @@ TEST_F(LanguageLayer, AGamePathReadsTheLanguagesCopyWhenThereIsOneAndTheBaseFile
         SCOPED_TRACE(std::string(c.language) + " " + c.path);
         kit::SetLanguage(c.language);
         EXPECT_EQ(kit::LayeredPath(c.path), c.file);
-        if (!c.firstLine.empty()) EXPECT_EQ(FirstLine(c.path), c.firstLine);
+        if (!c.firstLine.empty()) {
+            EXPECT_EQ(FirstLine(c.path), c.firstLine);
+        }
     }
     // Paths outside the data tree are used as given.
     const std::string outside = Path("lang/en/x.txt");
